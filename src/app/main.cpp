@@ -1,0 +1,8 @@
+#include "app/game.h"
+
+int main() {
+    engine::Engine game({.folders = engine::Folders::Standard(),
+                         .firstScene = std::string(app::FirstScene),
+                         .hooks = app::GameHooks()});
+    game.Start();
+}

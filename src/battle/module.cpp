@@ -1,0 +1,9 @@
+#include "battle/module.h"
+
+namespace battle {
+
+void RegisterClasses() {}
+
+void ResetStatics() {}
+
+}  // namespace battle

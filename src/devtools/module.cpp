@@ -1,0 +1,9 @@
+#include "devtools/module.h"
+
+namespace devtools {
+
+void RegisterClasses() {}
+
+void ResetStatics() {}
+
+}  // namespace devtools

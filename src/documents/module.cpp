@@ -1,0 +1,9 @@
+#include "documents/module.h"
+
+namespace documents {
+
+void RegisterClasses() {}
+
+void ResetStatics() {}
+
+}  // namespace documents

@@ -1,0 +1,9 @@
+#include "encounters/module.h"
+
+namespace encounters {
+
+void RegisterClasses() {}
+
+void ResetStatics() {}
+
+}  // namespace encounters

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace engine {
+
+/// The two clocks. The game clock runs at a scale that dialogues and screens may set to 0; the real one never stops.
+/// Both advance only between frames.
+class Clock {
+public:
+    static constexpr float PhysicsStepSeconds = 0.02f;
+
+    static int FrameCount();
+    static double RealTime();
+    static float RealDelta();
+    static double GameTime();
+    static float GameDelta();
+
+    static float Scale();
+    /// A negative scale counts as 0. `GameDelta` follows from the next frame on.
+    static void SetScale(float scale);
+
+private:
+    friend class Engine;
+
+    static void Reset();
+    static void BeginFrame(float realSeconds);
+    /// True as long as this frame is owed another physics step.
+    static bool TakePhysicsStep();
+};
+
+}  // namespace engine

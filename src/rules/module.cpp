@@ -1,0 +1,9 @@
+#include "rules/module.h"
+
+namespace rules {
+
+void RegisterClasses() {}
+
+void ResetStatics() {}
+
+}  // namespace rules

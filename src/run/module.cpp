@@ -1,0 +1,9 @@
+#include "run/module.h"
+
+namespace run {
+
+void RegisterClasses() {}
+
+void ResetStatics() {}
+
+}  // namespace run

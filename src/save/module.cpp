@@ -1,0 +1,9 @@
+#include "save/module.h"
+
+namespace save {
+
+void RegisterClasses() {}
+
+void ResetStatics() {}
+
+}  // namespace save

@@ -1,0 +1,9 @@
+#include "ui/module.h"
+
+namespace ui {
+
+void RegisterClasses() {}
+
+void ResetStatics() {}
+
+}  // namespace ui

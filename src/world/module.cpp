@@ -1,0 +1,9 @@
+#include "world/module.h"
+
+namespace world {
+
+void RegisterClasses() {}
+
+void ResetStatics() {}
+
+}  // namespace world

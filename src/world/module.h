@@ -1,0 +1,11 @@
+#pragma once
+
+namespace world {
+
+/// Lets asset files name this folder's components and assets.
+void RegisterClasses();
+
+/// Clears this folder's process-wide state, as the game starts.
+void ResetStatics();
+
+}  // namespace world
