@@ -41,6 +41,10 @@ float Clock::GameDelta() {
     return state.gameDelta;
 }
 
+float Clock::PhysicsStepFraction() {
+    return std::min(state.physicsDebt / PhysicsStepSeconds, 1.0f);
+}
+
 float Clock::Scale() {
     return state.scale;
 }
@@ -63,8 +67,7 @@ void Clock::BeginFrame(float realSeconds) {
 }
 
 bool Clock::TakePhysicsStep() {
-    if (state.scale == 0) state.physicsDebt = 0;
-    if (state.physicsDebt < PhysicsStepSeconds) return false;
+    if (state.scale == 0 || state.physicsDebt < PhysicsStepSeconds) return false;
     state.physicsDebt -= PhysicsStepSeconds;
     return true;
 }

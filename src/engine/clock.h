@@ -13,6 +13,8 @@ public:
     static float RealDelta();
     static double GameTime();
     static float GameDelta();
+    /// How far the game clock has come from the last physics step towards the next, from 0 to 1.
+    static float PhysicsStepFraction();
 
     static float Scale();
     /// A negative scale counts as 0. `GameDelta` follows from the next frame on.
