@@ -20,6 +20,7 @@ namespace engine {
 ///   - bool, int, int64_t, float, std::string, Vec2, Color, a `BASE_ENUM`, or raw base::Json;
 ///   - `const SomeAsset*`, or a `Ref` to a node, a component or a component's interface;
 ///   - a record, which is any struct with `void VisitFields(FieldVisitor&)`;
+///   - a wrapper whose `void VisitValue(FieldVisitor&)` visits the one value it stands for;
 ///   - a std::unique_ptr to an `Authored` base class, which a file writes as an object with a "class";
 ///   - a std::vector, std::array or std::optional of any of these.
 class FieldVisitor {
@@ -40,6 +41,8 @@ public:
             int number = static_cast<int>(value);
             VisitEnum(number, EnumTableOf(value));
             value = static_cast<T>(number);
+        } else if constexpr (requires { value.VisitValue(*this); }) {
+            value.VisitValue(*this);
         } else if constexpr (requires { value.VisitFields(*this); }) {
             if (!EnterRecord()) return;
             value.VisitFields(*this);

@@ -26,7 +26,6 @@ Vec2 ReadPngSize(const base::Path& file) {
 
 std::unique_ptr<Sprite> Sprite::LoadFile(const std::filesystem::path& file) {
     auto sprite = std::make_unique<Sprite>();
-    sprite->_file = file;
     sprite->_size = ReadPngSize(file);
     const base::Path settings = base::Path(file).replace_extension(".sprite.json");
     if (base::FileExists(settings)) {

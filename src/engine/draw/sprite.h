@@ -1,9 +1,14 @@
 #pragma once
 
+#include <span>
+
 #include "engine/assets/asset.h"
+#include "engine/color.h"
 #include "engine/geometry.h"
 
 namespace engine {
+
+class Texture;
 
 /// A picture. Loading reads only its size and its optional "NAME.sprite.json"; the pixels wait until it is drawn.
 class Sprite final : public Asset {
@@ -18,6 +23,10 @@ public:
 
     static constexpr std::string_view Extension = ".png";
     static std::unique_ptr<Sprite> LoadFile(const std::filesystem::path& file);
+    /// A sprite that belongs to its maker. `pixels` holds width × height colours, the bottom row first.
+    static std::unique_ptr<Sprite> FromPixels(std::string name, int width, int height, std::span<const Color> pixels);
+
+    explicit Sprite(std::string name = {}) : Asset(std::move(name)) {}
 
     Vec2 pivot{0.5f, 0.5f};
     Border border;
@@ -26,12 +35,38 @@ public:
 
     /// In pixels.
     Vec2 Size() const { return _size; }
+    /// In units of the map, around the pivot.
+    Rect LocalBounds() const;
+    const std::shared_ptr<Texture>& Pixels() const { return _texture; }
 
     void VisitFields(FieldVisitor& visit) override;
 
 private:
-    std::filesystem::path _file;
+    friend class SpriteRef;
+
     Vec2 _size;
+    std::shared_ptr<Texture> _texture;
+    std::shared_ptr<const bool> _lifetime = std::make_shared<bool>();
+};
+
+/// Stands in for `const Sprite*` in whatever shows a sprite, and turns null when the sprite's maker frees it.
+class SpriteRef {
+public:
+    SpriteRef() = default;
+    SpriteRef(const Sprite* sprite) : _sprite(sprite) {
+        if (sprite) _lifetime = sprite->_lifetime;
+    }
+
+    const Sprite* Get() const { return _lifetime.expired() ? nullptr : _sprite; }
+    operator const Sprite*() const { return Get(); }
+    const Sprite* operator->() const { return Get(); }
+
+    /// As a field it is written like any reference to an asset.
+    void VisitValue(FieldVisitor& visit);
+
+private:
+    const Sprite* _sprite = nullptr;
+    std::weak_ptr<const bool> _lifetime;
 };
 
 }  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/event.h"
+#include "engine/draw/draw_list.h"
+#include "engine/engine.h"
+
+namespace engine {
+
+class RenderDevice;
+
+/// Puts each frame into the window: the world as the main camera sees it, then the canvases, then the immediate GUI.
+class Renderer final : public Service {
+public:
+    // Raised for every picture that is made, which may be none or several in a frame. Listeners only draw.
+    base::Event<DrawList&> DrawingCanvases;
+    base::Event<DrawList&> DrawingImmediateGui;
+
+    static Renderer& Current() { return Engine::Current().Get<Renderer>(); }
+
+    Renderer();
+    ~Renderer() override;
+
+    /// While this is off, or there is no window, frames draw nothing and cost nothing.
+    void SetDrawing(bool drawing) { _drawing = drawing; }
+    /// Whether showing a frame waits for the display.
+    bool HasVsync() const;
+
+    /// A picture of the game as it stands, in device pixels. It needs no window, and works while drawing is off.
+    Bitmap Capture();
+
+private:
+    void Present() override;
+    RenderDevice& Device();
+    void Render();
+
+    DrawList _list;
+    std::unique_ptr<RenderDevice> _device;
+    bool _drawing = true;
+    base::Subscription _sceneLoaded;
+};
+
+}  // namespace engine
