@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/geometry.h"
+#include "engine/input/key.h"
+#include "engine/scene/ref.h"
+
+// A component takes part in pointer input by also deriving from these interfaces. An event goes to the nearest node, at
+// or above the front-most hit, that has an enabled handler for it, and there to every such handler.
+namespace engine {
+
+class Node;
+
+/// Positions are on the logical screen; `Node::WorldToLocal` brings them into a widget's own space.
+struct PointerEvent {
+    static constexpr int MouseId = -1;
+
+    /// `MouseId`, or the number of a finger.
+    int pointerId = MouseId;
+    /// A finger counts as `Left`.
+    MouseButton button = MouseButton::Left;
+    Vec2 position;
+    /// The last movement.
+    Vec2 delta;
+    Vec2 pressPosition;
+    /// Wheel notches; y is positive away from the player.
+    Vec2 scroll;
+    /// The front-most node under the pointer.
+    Ref<Node> hit;
+    /// The node that takes this press's drag, if there is one.
+    Ref<Node> dragged;
+    bool dragging = false;
+};
+
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(const PointerEvent& event) = 0;
+};
+
+/// Goes to the pressed node wherever the pointer is let go, or as soon as another node starts to drag.
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(const PointerEvent& event) = 0;
+};
+
+/// Pressed and let go on the same handler, with any button, and not dragged in between. It follows the up.
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(const PointerEvent& event) = 0;
+};
+
+/// Enter and exit go to the hit node and to every node above it. A finger exits when it is lifted.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(const PointerEvent& event) = 0;
+};
+
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(const PointerEvent& event) = 0;
+};
+
+/// A drag begins once the press has moved `EventSystem::DragThreshold`. Its end follows the up and the drop.
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEvent&) {}
+    virtual void OnDrag(const PointerEvent& event) = 0;
+    virtual void OnEndDrag(const PointerEvent&) {}
+};
+
+/// A drag was let go over this node.
+class IDropHandler {
+public:
+    virtual ~IDropHandler() = default;
+    virtual void OnDrop(const PointerEvent& event) = 0;
+};
+
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEvent& event) = 0;
+};
+
+}  // namespace engine
