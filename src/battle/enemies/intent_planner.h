@@ -17,8 +17,6 @@ public:
 
 /// Empty for a missing unit.
 EnemyIntent::Buffs BuffsOf(engine::Ref<Combatant> unit);
-/// Present and alive.
-bool IsLiving(engine::Ref<Combatant> unit);
 
 /// An attack whose planned number has gone through both units' buffs.
 EnemyIntent PlanAttack(engine::Ref<Combatant> self, engine::Ref<Combatant> player, int baseDamage, int hitCount = 1);

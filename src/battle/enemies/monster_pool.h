@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/enum_names.h"
 #include "engine/assets/asset.h"
-#include "run/rewards/reward_tier.h"
 
 namespace engine {
 class Sprite;
@@ -14,6 +14,8 @@ class Sprite;
 namespace battle {
 
 class EnemyData;
+
+BASE_ENUM(RewardTier, Normal, Elite, Boss);
 
 /// The enemies of one battle.
 struct MonsterGroup {
@@ -43,12 +45,12 @@ struct MonsterGroup {
 class MonsterPool final : public engine::Asset {
 public:
     std::string id;
-    run::RewardTier rewardTier = run::RewardTier::Normal;
+    battle::RewardTier rewardTier = battle::RewardTier::Normal;
     bool grantsReward = true;
     std::vector<std::optional<MonsterGroup>> groups;
 
     const std::string& Id() const;
-    run::RewardTier RewardTier() const { return rewardTier; }
+    battle::RewardTier RewardTier() const { return rewardTier; }
     bool GrantsReward() const { return grantsReward; }
     int GroupCount() const;
     bool IsEmpty() const { return groups.empty(); }

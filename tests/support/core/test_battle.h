@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,7 +41,7 @@ using Names = std::vector<std::string>;
 const rules::CardData* LoadCard(const CardName& card);
 const rules::BuffData* LoadBuff(const BuffName& buff);
 const rules::RelicData* LoadRelic(const RelicName& relic);
-Card MakeCard(const CardName& card);
+Card NewCard(const CardName& card);
 
 /// Describes an enemy. Unless told otherwise it has 100 health and does nothing. Each move is one turn of a loop:
 /// `Enemy().Health(30).Attacks(5).Blocks(4).And().Debuffs("虚弱")` has two turns.
@@ -133,7 +132,6 @@ public:
     explicit TestBattle(std::vector<Enemy> enemies, const Loadout& loadout = {});
     /// Only the engine, for a test that first makes assets of its own or sets something up; it then calls `Start`.
     TestBattle() = default;
-    ~TestBattle();
 
     /// Starts a run from the loadout, and a battle in it.
     void Start(const std::vector<Enemy>& enemies, const Loadout& loadout = {});
