@@ -2,10 +2,6 @@
 
 #include "battle/deck/deck_pile.h"
 
-namespace rules {
-class CardData;
-}
-
 namespace battle {
 
 class DeckManager;
@@ -48,6 +44,9 @@ private:
     bool IsHandFull() const;
     bool TryReshuffleDiscardIntoDraw();
     void EnterHand(CardPtr card);
+    // From the hand; false for a card that a listener has already taken out of it.
+    bool MoveToDiscardPile(CardPtr card);
+    bool MoveToExhaustPile(CardPtr card, CardExhaustCause cause);
     void NotifyCardExhausted(CardPtr card, CardExhaustCause cause);
 
     DeckManager& _deck;

@@ -10,13 +10,10 @@ namespace engine {
 class Node;
 }
 
-namespace rules {
-enum class CyberPart : int;
-}
-
 namespace battle {
 
 class DeckManager;
+struct PlayTerms;
 
 /// A card, with all that the player chose for it.
 struct CardPlay {
@@ -43,6 +40,10 @@ public:
     const PlayLimit& Limit() const { return _limit; }
 
 private:
+    /// Everything from the card's value to its payment. Whatever throws in here makes the play a failed one.
+    void Resolve(const CardPlay& play, const PlayTerms& terms);
+    void ApplyEffect(const CardPlay& play, const PlayTerms& terms);
+
     DeckManager& _deck;
     PlayLimit _limit;
     std::string _lastRejection;

@@ -54,7 +54,7 @@ public:
     base::Event<> Shuffled;
     base::Event<CardPtr, CardExhaustCause> CardExhausted;
     /// Between the refill and the draw of each player turn.
-    base::Event<DeckManager&> TurnStartRegen;
+    TurnStartRegenEvent TurnStartRegen;
 
     void VisitFields(engine::FieldVisitor& visit) override;
     std::vector<engine::DebugCommand> DebugCommands() override;
@@ -130,6 +130,8 @@ public:
 
     // Playing cards.
 
+    /// The context in which to ask a card about its choices and objections.
+    rules::CardPlayContext QuestionContext(const rules::CardInstance& card) const;
     int GetCurrentCost(const CardPtr& card) const;
     rules::CardDisplayValue GetDisplayValue(const CardPtr& card, engine::Ref<engine::Node> target = {}) const;
     /// Whether it is the moment to play and the energy suffices. `PlayCard` may still refuse.
@@ -156,6 +158,7 @@ public:
     bool IsAttackPlayLimited();
     int PlayLimitCountThisTurn() const { return _plays.Limit().Count(); }
     rules::CardKind PlayLimitKindThisTurn() const { return _plays.Limit().Kind(); }
+    int LimitedCardsPlayedThisTurn() const { return _plays.Limit().PlayedThisTurn(); }
     int AttackCardsPlayedThisTurn() const;
     static std::string KindNameOf(rules::CardKind kind);
 
@@ -177,7 +180,6 @@ private:
     void BeginPlayerTurn();
     void RefillEnergy();
     int RoundNumber() const;
-    void SetAllCardsUpgraded(bool upgraded);
 
     CardList _runtimeDeck;
     BattlePiles _piles{*this};

@@ -1,21 +1,17 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "base/enum_names.h"
 #include "base/numbers.h"
-
-namespace rules {
-class CardInstance;
-}
+#include "rules/cards/card_types.h"
 
 namespace battle {
 
-using CardPtr = std::shared_ptr<rules::CardInstance>;
-using CardList = std::vector<CardPtr>;
+using rules::CardList;
+using rules::CardPtr;
+
 /// Reorders a list in place.
 using CardShuffler = std::function<void(CardList&)>;
 

@@ -8,6 +8,8 @@
 
 namespace battle {
 
+class DeckManager;
+
 /// Answers how much extra energy the coming turn gets.
 using EnergyProvider = std::function<int()>;
 using EnergyProviderList = std::vector<std::shared_ptr<EnergyProvider>>;
@@ -24,6 +26,16 @@ public:
 private:
     std::weak_ptr<EnergyProviderList> _providers;
     std::weak_ptr<EnergyProvider> _provider;
+};
+
+/// An event whose subscribers fail one by one: each failure is logged, and the rest are still called.
+class TurnStartRegenEvent {
+public:
+    base::Subscription Subscribe(std::function<void(DeckManager&)> handler);
+    void Raise(DeckManager& deck) const { _event.Raise(deck); }
+
+private:
+    base::Event<DeckManager&> _event;
 };
 
 /// The player's energy, which is never negative and has no cap, and the bonuses that raise each turn's refill.

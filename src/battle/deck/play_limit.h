@@ -2,9 +2,7 @@
 
 #include <optional>
 
-namespace rules {
-enum class CardKind : int;
-}
+#include "rules/cards/card_types.h"
 
 namespace battle {
 
@@ -27,7 +25,7 @@ public:
     void CountPlay(rules::CardKind kind) { _limitedCardsPlayedThisTurn += kind == _playLimitKind; }
 
 private:
-    rules::CardKind _playLimitKind{};
+    rules::CardKind _playLimitKind = rules::CardKind::Attack;
     int _playLimitCount = 0;
     int _playLimitUntilRound = 0;
     int _limitedCardsPlayedThisTurn = 0;

@@ -87,4 +87,13 @@ inline CardPtr MakeCard(const CardData* data, bool isUpgraded = false) {
     return std::make_shared<CardInstance>(data, isUpgraded);
 }
 
+/// A new, unupgraded copy for each definition that is set, in order.
+inline CardList MakeCards(const std::vector<const CardData*>& definitions) {
+    CardList cards;
+    for (const CardData* data : definitions) {
+        if (data) cards.push_back(MakeCard(data));
+    }
+    return cards;
+}
+
 }  // namespace rules

@@ -10,11 +10,7 @@ void DeckConfig::VisitFields(engine::FieldVisitor& visit) {
 }
 
 CardList DeckConfig::BuildInstances() const {
-    CardList instances;
-    for (const CardData* card : cards) {
-        if (card) instances.push_back(MakeCard(card));
-    }
-    return instances;
+    return MakeCards(cards);
 }
 
 }  // namespace rules
