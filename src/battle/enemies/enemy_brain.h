@@ -60,20 +60,16 @@ private:
     void OnWake() override;
     void OnEnable() override;
 
+    void FindFight();
     EnemyIntent Decide(int roundNumber);
     engine::Ref<Combatant> PickPlayerTarget();
     engine::Ref<Combatant> ResolveAliveTarget(engine::Ref<Combatant> preferred) const;
-
-    engine::Ref<Combatant> Attack(const EnemyIntent& intent, engine::Ref<Combatant> target);
-    /// The health that the target lost.
-    int Strike(engine::Ref<Combatant> target, int perHit, int hitCount);
-    void TryStunSelf();
 
     const rules::BuffData* _fullyBlockedStunBuff = nullptr;
     int _fullyBlockedStunTurns = 1;
     engine::Ref<Combatant> _self;
     engine::Ref<FightManager> _fight;
-    IEnemyIntentPlanner* _planner = nullptr;
+    IEnemyIntentPlanner* _planner = &simplePlanner;
     std::unique_ptr<MoveSetIntentPlanner> _moveSetPlanner;
     EnemyIntent _currentIntent;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/launch/battle_setup.h"
+#include "engine/draw/sprite.h"
 #include "engine/scene/ref.h"
 
 namespace battle {
@@ -32,7 +33,7 @@ struct BattleRequest {
     const BattleSetup* setup = nullptr;
     /// Dealt to the enemies in turn, in place of their own planners.
     std::vector<const EnemyMoveSet*> moveSetOverride;
-    const engine::Sprite* battleBackground = nullptr;
+    engine::SpriteRef battleBackground;
     /// The background's colour when there is no picture.
     engine::Color battleBackgroundTint = DefaultBackgroundColor;
     /// A master seed to restart the random streams with; 0 keeps them.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/color.h"
+#include "rules/cyber/cyber_part.h"
 
 namespace engine {
 class Sprite;
@@ -25,8 +25,7 @@ inline constexpr engine::Color DefaultBackgroundColor{0.055f, 0.065f, 0.09f, 1};
 /// What the player begins a run with.
 class BattleSetup final : public engine::Asset {
 public:
-    /// Indexed by `rules::CyberPart`.
-    using PartBuffs = std::array<const rules::CyberAssemblyBuffData*, 6>;
+    using PartBuffs = rules::PerPart<rules::CyberAssemblyBuffData>;
 
     int playerMaxHealth = 80;
     const rules::DeckConfig* deck = nullptr;

@@ -58,6 +58,8 @@ public:
     }
 
     const Sprite* Get() const { return _lifetime.expired() ? nullptr : _sprite; }
+    /// It was given a sprite, which has been freed since.
+    bool IsExpired() const { return _sprite && _lifetime.expired(); }
     operator const Sprite*() const { return Get(); }
     const Sprite* operator->() const { return Get(); }
 

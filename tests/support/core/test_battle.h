@@ -145,7 +145,7 @@ public:
     /// Plays the first such card in the hand; throws when there is none. False when the play is refused.
     bool Play(const CardName& card, const Choices& choices = {});
     bool Play(const Card& card, const Choices& choices = {});
-    /// Puts a new card into the hand.
+    /// Slips a new card into the hand; no buff or event takes it for a draw.
     Card Give(const CardName& card);
     /// `Give`, then `Play`.
     bool GiveAndPlay(const CardName& card, const Choices& choices = {}) { return Play(Give(card), choices); }

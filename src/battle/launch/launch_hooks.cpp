@@ -1,0 +1,10 @@
+#include "battle/launch/launch_hooks.h"
+
+namespace battle {
+
+LaunchHooks& LaunchHooks::Current() {
+    static LaunchHooks hooks;
+    return hooks;
+}
+
+}  // namespace battle
