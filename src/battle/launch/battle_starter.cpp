@@ -11,12 +11,12 @@ namespace {
 
 using base::LogLevel;
 
-void CallBack(const IBattleStarter::Callback& callback, const BattleOutcome& outcome) {
+void CallBack(const IBattleStarter::FinishedCallback& callback, const BattleOutcome& outcome) {
     if (callback) base::Guarded("[战斗启动] 战斗结束回调抛了异常：", [&] { callback(outcome); });
 }
 
 /// Always false.
-bool Refuse(LogLevel level, std::string reason, const IBattleStarter::Callback& callback) {
+bool Refuse(LogLevel level, std::string reason, const IBattleStarter::FinishedCallback& callback) {
     base::Log(level, "[战斗启动] " + reason);
     CallBack(callback, BattleOutcome::NotStarted(std::move(reason)));
     return false;
@@ -41,7 +41,7 @@ bool InPlaceBattleStarter::IsBusy() const {
     return _launcher && _launcher->IsRunning();
 }
 
-bool InPlaceBattleStarter::Begin(const BattleRequest* request, Callback onFinished) {
+bool InPlaceBattleStarter::Begin(const BattleRequest* request, FinishedCallback onFinished) {
     if (!request) return Refuse(LogLevel::Error, "BattleRequest 是空的", onFinished);
     if (IsBusy()) return Refuse(LogLevel::Warning, request->source + "：这个启动器已经有一场战斗在跑", onFinished);
     if (request->group && request->group->HasBattleScene()) {
@@ -56,7 +56,7 @@ bool InPlaceBattleStarter::Begin(const BattleRequest* request, Callback onFinish
     return Launch(*request, onFinished);
 }
 
-bool InPlaceBattleStarter::Launch(const BattleRequest& request, const Callback& onFinished) {
+bool InPlaceBattleStarter::Launch(const BattleRequest& request, const FinishedCallback& onFinished) {
     // A root of its own, because the callback may well destroy the node that carries this starter.
     _battleRoot = engine::Node::Create("战斗");
     if (!_battleRoot) return Refuse(LogLevel::Error, "在本场战斗物体上创建 BattleLauncher 失败", onFinished);

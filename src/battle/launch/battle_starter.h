@@ -12,14 +12,14 @@ class BattleLauncher;
 /// Takes requests for battles.
 class IBattleStarter {
 public:
-    using Callback = std::function<void(const BattleOutcome&)>;
+    using FinishedCallback = std::function<void(const BattleOutcome&)>;
 
     virtual ~IBattleStarter() = default;
 
     virtual bool IsBusy() const = 0;
     /// The request is copied. `onFinished` may be empty and is called once: when the battle ends, or, with the reason,
     /// before a refusal answers false.
-    virtual bool Begin(const BattleRequest* request, Callback onFinished) = 0;
+    virtual bool Begin(const BattleRequest* request, FinishedCallback onFinished) = 0;
 };
 
 /// Fights in the current scene, one battle at a time. Destroying it ends its battle without calling back.
@@ -30,7 +30,7 @@ public:
     bool logStarter = true;
 
     bool IsBusy() const override;
-    bool Begin(const BattleRequest* request, Callback onFinished) override;
+    bool Begin(const BattleRequest* request, FinishedCallback onFinished) override;
     /// Empty once the outcome has been reported.
     engine::Ref<BattleLauncher> CurrentLauncher() const { return _launcher; }
 
@@ -39,14 +39,14 @@ public:
 private:
     void OnDestroy() override;
 
-    bool Launch(const BattleRequest& request, const Callback& onFinished);
+    bool Launch(const BattleRequest& request, const FinishedCallback& onFinished);
     void HandleFinished(const BattleOutcome& outcome);
     /// Removes the battle and forgets it, callback included.
     void Abandon();
 
     engine::Ref<BattleLauncher> _launcher;
     engine::Ref<engine::Node> _battleRoot;
-    Callback _pendingCallback;
+    FinishedCallback _pendingCallback;
     bool _autoCleanup = true;
     base::Subscription _finished;
 };
