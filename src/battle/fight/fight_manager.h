@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "base/event.h"
+#include "battle/fight/battle_random.h"
 #include "battle/fight/battle_result.h"
 #include "battle/fight/roster.h"
 #include "battle/log/battle_digest.h"
@@ -115,7 +116,7 @@ public:
     bool AddCombatant(engine::Ref<Combatant> unit, bool actThisRound);
     bool RemoveCombatant(engine::Ref<Combatant> unit);
 
-    /// Null while `logBattle` is off.
+    /// Null for a fight without `logBattle`.
     BattleLog* Log() const;
     /// Only counts; the deck goes through `CardPlayRecord`.
     void RecordCardPlayed();
@@ -137,8 +138,10 @@ private:
 
     void FindRoundsManager();
     bool CanStart();
+    bool GatherRoster();
+    void PrepareBattle();
     void SubscribeAll();
-    void UnsubscribeAll();
+    base::Subscription WatchForDeath(const Combatant& unit);
     void HandleTurnStarted(engine::Ref<Combatant> actor);
     void HandlePlayerTurnStarted(engine::Ref<Combatant> actor);
     void HandleEnemyTurnStarted(engine::Ref<Combatant> actor);
@@ -148,7 +151,9 @@ private:
 
     Roster _roster;
     std::unique_ptr<FightRecorder> _recorder;
+    BattleRandomContext _randomContext;
     engine::Ref<TurnScheduler> _scheduler;
+    bool _started = false;
     bool _outcomeDecided = false;
     bool _paused = false;
     /// The gate: opened by each turn's start, closed by the one `EndTurn` that it lets through.

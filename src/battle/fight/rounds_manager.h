@@ -41,7 +41,7 @@ public:
     /// Those who were alive when the round began.
     const CombatantList& TurnOrder() const { return _turnOrder; }
     bool Contains(engine::Ref<Combatant> unit) const;
-    /// Whether a living unit of this faction has its turn later in this round. False when there is no current actor.
+    /// Whether a living unit of this faction has its turn later in this round.
     bool HasLaterActor(Faction faction) const;
 
     void Initialize(CombatantList players, CombatantList enemies);
@@ -63,7 +63,9 @@ private:
     void SetState(BattleState state);
     void StartNewRound();
     void BeginTurn();
+    void RunTurnEndHooks(engine::Ref<Combatant> actor);
     void AdvanceTurn();
+    void ClearTurn();
     void JoinThisRound(engine::Ref<Combatant> unit);
     void LeaveTurnOrder(engine::Ref<Combatant> unit);
     bool IsLastActorOfFaction(Faction faction) const { return !HasLaterActor(faction); }
@@ -73,6 +75,7 @@ private:
     CombatantList _enemies;
     CombatantList _turnOrder;
     int _turnIndex = 0;
+    int _turnsBegun = 0;
     bool _hasActiveTurn = false;
     BattleState _state = BattleState::NotStarted;
     int _roundNumber = 0;

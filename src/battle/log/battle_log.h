@@ -81,6 +81,11 @@ public:
     std::string Dump(bool includeDigest, const BattleResult& result = {}, const CombatantList& all = {});
 
 private:
+    /// An entry that concerns no unit.
+    void WriteNotice(BattleLogKind kind, std::string text);
+    /// An entry whose actor is also its target.
+    void WriteAbout(const Combatant& unit, BattleLogKind kind, int value, std::string_view note, std::string text);
+
     int _capacity;
     std::deque<BattleLogEntry> _entries;
     /// In the order first seen. A battle has a handful of units, so a search beats a map.

@@ -52,6 +52,7 @@ using CombatantList = std::vector<engine::Ref<Combatant>>;
 /// The unit exists and is alive.
 bool IsLiving(engine::Ref<Combatant> unit);
 int CountLiving(const CombatantList& units);
+bool Includes(const CombatantList& units, engine::Ref<Combatant> unit);
 void SortByTurnOrder(CombatantList& units);
 
 }  // namespace battle

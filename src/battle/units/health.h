@@ -80,6 +80,7 @@ protected:
     void OnWake() override;
 
 private:
+    void DropShield(int amount);
     void ChangeShield(int shield);
 
     int _currentHealth = 0;
