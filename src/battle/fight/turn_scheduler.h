@@ -42,7 +42,7 @@ public:
     int EnemyIndex() const { return _enemyIndex; }
     /// The enemies alive when this round was planned.
     int EnemyCount() const { return _enemyCount; }
-    bool IsStalled() const { return _stalled; }
+    bool IsStalled() const { return _stalls > 0; }
     engine::Ref<Combatant> CurrentActor() const;
 
     /// Tells the size of the player's hand, for the trace.
@@ -107,7 +107,7 @@ private:
     engine::Ref<Combatant> _currentEnemy;
     int _enemyIndex = 0;
     int _enemyCount = 0;
-    bool _stalled = false;
+    int _stalls = 0;
     HandCounterFunction _handCounter;
     BrainResolverFunction _brainResolver = DefaultBrainResolver;
 };
