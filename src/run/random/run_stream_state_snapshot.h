@@ -15,7 +15,7 @@ namespace run {
 
 /// The saved position of one stream. It is text because a JSON number does not safely hold 64 bits.
 struct RunStreamStateSnapshot {
-    static constexpr size_t HexLength = 16;
+    static constexpr int HexLength = 16;
 
     int purpose = -1;
     std::string stateHex;
