@@ -33,8 +33,10 @@ protected:
     static void GainEnergy(const BuffInstance& self, int amount);
     /// Through the block formula.
     static void GrantShield(const BuffInstance& self, int amount);
-    /// The stacks, but at least 1.
-    static int CopiesOf(const BuffInstance& self);
+
+    /// An ability counts at least once, whatever its stacks.
+    static int CopiesOf(int stacks);
+    static int ForCopies(int stacks, int perCopy);
 };
 
 }  // namespace rules

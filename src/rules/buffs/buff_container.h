@@ -63,17 +63,17 @@ public:
 
     // The buffs' terms, read afresh on every call.
 
-    int GetDamageBonus() const;
-    float GetOutgoingDamageMultiplier() const;
-    float GetIncomingDamageMultiplier() const;
-    int GetIncomingDamageBonus() const;
-    int GetBlockBonus() const;
-    float GetOutgoingBlockMultiplier() const;
-    int GetExtraDrawCount() const;
-    int GetLiberationTurnsBonus() const;
-    bool IsOwnerActionSkipped() const;
+    int GetDamageBonus() const { return Sum(&BuffData::GetDamageBonus); }
+    float GetOutgoingDamageMultiplier() const { return Product(&BuffData::GetOutgoingDamageMultiplier); }
+    float GetIncomingDamageMultiplier() const { return Product(&BuffData::GetIncomingDamageMultiplier); }
+    int GetIncomingDamageBonus() const { return Sum(&BuffData::GetIncomingDamageBonus); }
+    int GetBlockBonus() const { return Sum(&BuffData::GetBlockBonus); }
+    float GetOutgoingBlockMultiplier() const { return Product(&BuffData::GetOutgoingBlockMultiplier); }
+    int GetExtraDrawCount() const { return Sum(&BuffData::GetExtraDrawCount); }
+    int GetLiberationTurnsBonus() const { return Sum(&BuffData::GetLiberationTurnsBonus); }
+    bool IsOwnerActionSkipped() const { return FindActionSkipper() != nullptr; }
     /// Spends one stack of the first buff that makes the owner skip an action; false when there is none.
-    bool TryConsumeSkipAction();
+    bool TryConsumeSkipAction() { return RemoveBuff(FindActionSkipper(), 1); }
 
     // The battle's moments.
 
@@ -124,15 +124,13 @@ private:
     void OnDestroy() override;
     void OnDamaged(int rawDamage);
 
-    void Create(const std::shared_ptr<BuffInstance>& buff);
+    void Admit(const std::shared_ptr<BuffInstance>& buff);
     void Merge(const std::shared_ptr<BuffInstance>& buff, int stacks, int duration);
-    void Remove(std::shared_ptr<BuffInstance> buff);
+    bool Remove(std::shared_ptr<BuffInstance> buff);
     void AnnounceCyberState(const BuffData& data);
     void DecayDurations(BuffDecayTiming timing);
 
-    /// A copy of the buffs in dispatch order.
-    BuffList Snapshot() const { return _sorted; }
-    std::shared_ptr<BuffInstance> FindActionSkipper() const;
+    const BuffData* FindActionSkipper() const;
     template <class Visit>
     void ForEachActive(Visit visit) const;
     template <class Hook, class... Args>
@@ -141,7 +139,7 @@ private:
     float Product(float (BuffData::*term)(const BuffInstance&) const) const;
 
     BuffList _buffs;
-    /// The same instances by priority, then by age.
+    /// The same instances in dispatch order: by priority, then by age.
     BuffList _sorted;
     int _orderCounter = 0;
     engine::Ref<battle::Health> _health;

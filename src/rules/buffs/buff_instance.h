@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/numbers.h"
 #include "engine/scene/ref.h"
 #include "rules/buffs/buff_data.h"
 
@@ -10,6 +11,11 @@ namespace rules {
 
 /// The duration of a buff that never runs out. Any negative duration means the same.
 inline constexpr int PermanentDuration = -1;
+
+/// `perStack` for each stack; 0 for no stacks or fewer.
+constexpr int ForStacks(int stacks, int perStack) {
+    return base::SaturatingMultiply(std::max(0, stacks), perStack);
+}
 
 /// One buff on one unit. Only `BuffContainer::AddBuff` makes them.
 class BuffInstance : public std::enable_shared_from_this<BuffInstance> {
@@ -36,6 +42,8 @@ public:
 
     bool IsPermanent() const { return _duration < 0; }
     bool IsDebuff() const { return _data->IsDebuff(); }
+    /// `perStack` for each stack; 0 without stacks.
+    int Scaled(int perStack) const { return ForStacks(_stacks, perStack); }
     std::string ToString() const;
 
 private:

@@ -17,6 +17,10 @@ public:
     CyberPart part = CyberPart::眼部;
 
     void VisitFields(engine::FieldVisitor& visit) override;
+
+protected:
+    /// Words a refusal that begins with the part's name, and answers false.
+    bool Refuse(std::string_view why, std::string& reason) const;
 };
 
 /// The owner's oldest instance of the class `Data` for that part.
