@@ -40,4 +40,10 @@ private:
     bool ActsInBattle() const;
 };
 
+/// A log message under a boss relic's built-in name.
+template <class... Args>
+std::string BossRelicLogLine(BossRelicId relic, base::FormatText<Args...> text, const Args&... args) {
+    return RelicLogLine(BossRelicData::DefaultNameOf(relic), base::Format<Args...>(text, args...));
+}
+
 }  // namespace rules

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "engine/assets/asset.h"
 #include "engine/scene/ref.h"
 #include "rules/cyber/cyber_part.h"
@@ -17,6 +18,9 @@ class DeckManager;
 }  // namespace battle
 
 namespace rules {
+
+/// A message under the relics' tag and one relic's name.
+std::string RelicLogLine(std::string_view relicName, std::string_view message);
 
 /// Something the run owns for good and that acts at fixed moments. A relic keeps no state; this plain one does nothing.
 /// Any unit or deck handed to a hook may be missing.
@@ -58,8 +62,14 @@ public:
 
 protected:
     // Log lines under this relic's name.
-    void Report(std::string_view message) const;
-    void Warn(std::string_view message) const;
+    template <class... Args>
+    void Report(base::FormatText<Args...> text, const Args&... args) const {
+        base::LogInfo(RelicLogLine(DisplayName(), base::Format<Args...>(text, args...)));
+    }
+    template <class... Args>
+    void Warn(base::FormatText<Args...> text, const Args&... args) const {
+        base::LogWarning(RelicLogLine(DisplayName(), base::Format<Args...>(text, args...)));
+    }
 };
 
 /// Stands where a relic is missing. The run never takes it, and pools never drop it.

@@ -7,6 +7,7 @@
 namespace rules {
 
 class BuffContainer;
+class BuffData;
 class CyberAssemblyBuffData;
 class CyberLiberationBuffData;
 
@@ -35,7 +36,8 @@ public:
 private:
     bool AssembleRandomPart(BuffContainer& buffs) const;
     bool LiberateRandomPart(BuffContainer& buffs) const;
-    void WarnOfFailure(std::string_view step, CyberPart part) const;
+    /// Warns, naming the step, when the buff is missing or refused.
+    bool Grant(BuffContainer& buffs, const BuffData* buff, int stacks, std::string_view step, CyberPart part) const;
 };
 
 }  // namespace rules
