@@ -8,7 +8,7 @@
 
 #include "engine/color.h"
 #include "engine/input/key.h"
-#include "engine/scene/node.h"
+#include "support/target.h"
 #include "support/test_engine.h"
 
 namespace test {
@@ -17,30 +17,6 @@ namespace test {
 struct WindowSize {
     int width = 1280;
     int height = 720;
-};
-
-/// A place to point at: a node, a component's node, or the name or path ("Panel/Confirm") of an active node. The driver
-/// aims at a part of the node that is not covered, the centre if it can, and fails the test when there is none.
-/// A point of the logical screen is taken as it is.
-class Target {
-public:
-    Target(const char* name) : _name(name) {}
-    Target(std::string name) : _name(std::move(name)) {}
-    Target(engine::Ref<engine::Node> node) : _node(node) {}
-    template <std::derived_from<engine::Component> T>
-    Target(engine::Ref<T> component) : _node(component ? &component->Owner() : nullptr) {}
-    Target(engine::Vec2 point) : _point(point) {}
-
-    /// None when the node is missing, off the screen or covered.
-    std::optional<engine::Vec2> ReachablePoint() const;
-    std::string WhyUnreachable() const;
-
-private:
-    std::vector<engine::Ref<engine::Node>> Candidates() const;
-
-    std::string _name;
-    engine::Ref<engine::Node> _node;
-    std::optional<engine::Vec2> _point;
 };
 
 /// Plays the engine as a player would: it has an off-screen window and acts only through the window's events. Every
@@ -58,7 +34,7 @@ public:
     void ClickText(std::string_view text);
     void Press(const Target& target, engine::MouseButton button = engine::MouseButton::Left);
     void Release(engine::MouseButton button = engine::MouseButton::Left);
-    /// Moves there over several frames, with whatever is held.
+    /// Moves there over several frames, with whatever is held. The target may be covered.
     void DragTo(const Target& target);
     void Drag(const Target& from, const Target& to);
     /// Positive notches scroll up.

@@ -16,4 +16,7 @@ BASE_ENUM(Key, None,
 
 BASE_ENUM(MouseButton, Left, Right, Middle);
 
+/// Among pointers, fingers count from 0.
+inline constexpr int MousePointerId = -1;
+
 }  // namespace engine

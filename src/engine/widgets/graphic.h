@@ -8,7 +8,7 @@ namespace engine {
 
 class DrawList;
 
-/// Something that is drawn in its node's rectangle, below a canvas, and that the pointer can hit there.
+/// Something that is drawn in its node's rectangle, below a canvas, and that the pointer can hit there. One to a node.
 class Graphic : public Component {
 public:
     Color color;

@@ -6,7 +6,7 @@
 // Layout runs at the end of every frame; `LayOutNow` is for code that needs the result sooner.
 namespace engine {
 
-/// Tells lists and fitters what size its node wants, in place of what a label or an image there would ask for.
+/// Tells lists and fitters what size its node wants, in place of what a label or a list there would ask for.
 /// A negative value leaves the question to them.
 class LayoutItem final : public Component {
 public:
@@ -35,22 +35,20 @@ struct Padding {
     void VisitFields(FieldVisitor& visit);
 };
 
-/// Stacks its node's active children from the top left, each at its preferred size and no wider than the list.
+/// Stacks its node's active children from the top left, each at its preferred height and, unless a
+/// `LayoutItem` asks for less, as wide as the list.
 class VerticalList final : public LayoutController {
 public:
     Padding padding;
     float spacing = 0;
-    /// Makes every child as wide as the list.
+    /// Passes over the preferred widths.
     bool expandWidth = false;
 
-    void LayOut() override;
-    /// The height of the stack with its padding.
-    float PreferredHeight();
+    void LayOut() override { Arrange(); }
+    /// Places the children and answers the height of the stack with its padding.
+    float Arrange();
 
     void VisitFields(FieldVisitor& visit) override;
-
-private:
-    std::vector<Ref<Node>> Rows() const;
 };
 
 /// Keeps its node as high as the label or the list on it prefers.

@@ -12,10 +12,8 @@ class Node;
 
 /// Positions are on the logical screen; `Node::WorldToLocal` brings them into a widget's own space.
 struct PointerEvent {
-    static constexpr int MouseId = -1;
-
-    /// `MouseId`, or the number of a finger.
-    int pointerId = MouseId;
+    /// `MousePointerId`, or the number of a finger.
+    int pointerId = MousePointerId;
     /// A finger counts as `Left`.
     MouseButton button = MouseButton::Left;
     Vec2 position;
@@ -29,6 +27,8 @@ struct PointerEvent {
     /// The node that takes this press's drag, if there is one.
     Ref<Node> dragged;
     bool dragging = false;
+    /// The press ends because the window lost the focus, not because the player let go.
+    bool cancelled = false;
 };
 
 class IPointerDownHandler {
@@ -64,7 +64,7 @@ public:
     virtual void OnPointerExit(const PointerEvent& event) = 0;
 };
 
-/// A drag begins once the press has moved `EventSystem::DragThreshold`. Its end follows the up and the drop.
+/// A drag begins once a left press has moved `EventSystem::DragThreshold`. Its end follows the up and the drop.
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;

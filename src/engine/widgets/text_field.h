@@ -11,7 +11,7 @@ namespace engine {
 
 class Image;
 class Label;
-struct KeyboardEvent;
+struct TypingEvent;
 
 /// One line of editable text. The two labels fill a common parent, which should carry a `RectMask`; `MakeTextField`
 /// builds all that.
@@ -53,12 +53,14 @@ private:
     void OnLateUpdate() override;
     void OnDisable() override;
 
-    void Handle(const KeyboardEvent& event);
-    void HandleKey(Key key, bool control);
+    void TakeTyping();
+    void Handle(const TypingEvent& event);
+    void HandleKey(Key key);
+    void HandleShortcut(Key key);
     void Insert(std::string_view text);
     void Show();
+    void ScrollTo(float caretX, float endX);
     void ShowMark(Ref<Image>& mark, const char* name, bool visible, const Rect& rect, float alpha);
-    float WidthOf(std::string_view text) const;
 
     LineEditor _editor;
     /// What the input method has not yet committed.
@@ -68,7 +70,6 @@ private:
     /// How far the text is shifted left to keep the caret in view.
     float _scroll = 0;
     double _blinkStart = 0;
-    int _focusFrame = 0;
     bool _focused = false;
 };
 
