@@ -73,13 +73,13 @@ public:
     const CardPtr& DiscardCard() const { return _facts.discardCard; }
     std::string ToString() const;
 
-    // Null when there is no such thing. Ask again after every effect instead of keeping the answer.
-    battle::Combatant* CasterCombatant() const;
-    BuffContainer* CasterBuffs() const { return ResolveBuffs(Caster()); }
-    battle::Health* CasterHealth() const { return ResolveHealth(Caster()); }
-    battle::DeckManager* Deck() const;
-    static battle::Health* ResolveHealth(Unit unit);
-    static BuffContainer* ResolveBuffs(Unit unit);
+    // Each is empty when there is no such thing.
+    engine::Ref<battle::Combatant> CasterCombatant() const;
+    engine::Ref<BuffContainer> CasterBuffs() const { return ResolveBuffs(Caster()); }
+    engine::Ref<battle::Health> CasterHealth() const { return ResolveHealth(Caster()); }
+    engine::Ref<battle::DeckManager> Deck() const;
+    static engine::Ref<battle::Health> ResolveHealth(Unit unit);
+    static engine::Ref<BuffContainer> ResolveBuffs(Unit unit);
 
     // Amounts are final: the card has put them through the formulas already.
 
@@ -87,14 +87,21 @@ public:
     void DealDamageTo(Unit target, int amount) const;
     /// One hit whatever `HitCount` says; nothing at all for a dead target.
     void DealDamageOnce(Unit target, int amount) const;
-    /// Shield, healing, cards and energy of 0 or less are passed over.
+    /// Nothing for 0 or less.
     void AddShieldTo(Unit target, int amount) const;
+    /// Nothing for 0 or less.
     void HealTarget(Unit target, int amount) const;
-    /// Answers how many cards were drawn.
+    /// Answers how many cards were drawn; 0 or less leaves the deck alone.
     int DrawCards(int count) const;
+    /// A negative amount takes energy away.
     void GainEnergy(int amount) const;
     /// Null when the buff is missing or was refused.
     std::shared_ptr<BuffInstance> ApplyBuffTo(Unit target, const BuffData* data, int stacks, int duration) const;
+    /// `ApplyBuffTo` the caster, permanently; answers whether the buff was taken.
+    bool GrantCaster(const BuffData* data, int stacks) const;
+    /// Whether the caster would take that buff; `reason` says why one that exists is refused.
+    bool CanGrantCaster(const BuffData* data, int stacks) const;
+    bool CanGrantCaster(const BuffData* data, int stacks, std::string& reason) const;
     bool ExhaustHandCard(CardPtr card) const;
     bool RetrieveFromDiscard(CardPtr card) const;
     /// Null when the pile is empty or the hand is full.

@@ -1,0 +1,111 @@
+#include "rules/cards/text/card_display_resolver.h"
+
+#include "base/format.h"
+#include "base/text.h"
+#include "rules/cards/card_instance.h"
+#include "rules/cards/text/phrase_rewriter.h"
+
+namespace rules {
+
+namespace {
+
+struct CardPhrases {
+    NumberPhrase damagePhrase{TextPattern(R"(造成\s*(\d+)\s*点伤害(\s*[，,]\s*\d+\s*次)?)")};
+    NumberPhrase extraHitDamagePhrase{TextPattern(R"(额外造成一段\s*(\d+)\s*点伤害)")};
+    NumberPhrase delayedBlockPhrase{TextPattern(R"(下回合获得\s*(\d+)\s*点(护盾|格挡))")};
+    NumberPhrase blockPhrase{TextPattern(R"((?<!下回合)获得\s*(\d+)\s*点(护盾|格挡))")};
+    NumberPhrase drawPhrase{TextPattern(R"(抽\s*(\d+)\s*张牌)")};
+    NumberPhrase energyPhrase{TextPattern(R"((获得|回复)\s*(\d+)\s*点能量)"), 2};
+};
+
+/// Texts call block either 护盾 or 格挡, and keep their word.
+std::string_view Noun(const TextMatch& blockMatch) {
+    return blockMatch.groups[2];
+}
+
+PhraseRewriter::Rewrite AsDamage(int perHit, int hitCount = 1) {
+    return [=](const TextMatch&) { return CardDisplayResolver::DamagePhraseText(perHit, hitCount); };
+}
+
+PhraseRewriter::Rewrite AsBlock(int block) {
+    return [=](const TextMatch& match) { return base::Format("获得 {0} 点{1}", block, Noun(match)); };
+}
+
+bool ShowsBlock(const CardData& data) {
+    return data.Kind() != CardKind::Attack;
+}
+
+}  // namespace
+
+CardDisplayValue CardDisplayResolver::Resolve(const CardPtr& card, const CardPlayContext& ctx) {
+    if (!card || card->IsEmpty()) return CardDisplayValue::None();
+    const CardData& data = *card->Data();
+    const CardPhraseValues phrases = data.PhrasesNow(card->IsUpgraded(), ctx);
+    if (data.BaseValue() <= 0) return CardDisplayValue::PhrasesOnly(phrases);
+    return {data.ResolveValue(data.BaseValue(), ctx), data.ResolveHitCount(ctx), ShowsBlock(data), phrases};
+}
+
+CardDisplayValue CardDisplayResolver::FromPrinted(const CardPtr& card) {
+    if (!card || card->IsEmpty()) return CardDisplayValue::None();
+    const CardData& data = *card->Data();
+    const CardPhraseValues phrases = data.PrintedPhrases(card->IsUpgraded());
+    if (data.BaseValue() <= 0) return CardDisplayValue::PhrasesOnly(phrases);
+    return {card->IsUpgraded() ? data.UpgradedBaseValue() : data.BaseValue(), data.HitCount(), ShowsBlock(data),
+            phrases};
+}
+
+std::string CardDisplayResolver::DescribePrinted(const CardData* data, bool upgraded) {
+    if (!data) return {};
+    const CardPtr card = MakeCard(data, upgraded);
+    return Describe(card, FromPrinted(card), data->DescriptionFor(upgraded));
+}
+
+std::string CardDisplayResolver::Describe(const CardPtr& card, const CardDisplayValue& value,
+                                          std::string_view assetDescription) {
+    if (!card || card->IsEmpty()) return std::string(assetDescription);
+    if (!base::IsBlank(assetDescription)) {
+        return ReplacePhrases(assetDescription, *card, value, card->Data()->PrintedPhrases(false));
+    }
+    const std::string lead = LeadPhrase(value);
+    return lead.empty() ? lead : lead + (card->Exhaust() ? "消耗。" : "。");
+}
+
+std::string CardDisplayResolver::LeadPhrase(const CardDisplayValue& value) {
+    if (!value.HasValue) return {};
+    return value.IsBlock ? base::Format("获得 {0} 点护盾", value.PerHit)
+                         : DamagePhraseText(value.PerHit, value.HitCount);
+}
+
+std::string CardDisplayResolver::DamagePhraseText(int perHit, int hitCount) {
+    return hitCount < 2 ? base::Format("造成 {0} 点伤害", perHit)
+                        : base::Format("造成 {0} × {1} 点伤害", perHit, hitCount);
+}
+
+std::string CardDisplayResolver::ReplacePhrases(std::string_view text, const CardInstance& card,
+                                                const CardDisplayValue& value, const CardPhraseValues& printedValues) {
+    static const CardPhrases phrases;
+    const CardPhraseValues& now = value.Phrases;
+    const int mainNumber = value.HasValue ? card.BaseValue() : 0;
+
+    // When two printed numbers are equal, the earlier step takes the phrase.
+    PhraseRewriter rewriter(text);
+    rewriter.ReplaceAll(phrases.damagePhrase, value.IsBlock ? 0 : mainNumber, AsDamage(value.PerHit, value.HitCount));
+    rewriter.ReplaceAll(phrases.damagePhrase, printedValues.DamageWhenMet, AsDamage(now.DamageWhenMet));
+    rewriter.ReplaceAll(phrases.damagePhrase, printedValues.DamagePerUnit, AsDamage(now.DamagePerUnit));
+    rewriter.ReplaceAll(phrases.extraHitDamagePhrase, printedValues.ExtraHitDamage,
+                        [&](const TextMatch&) { return base::Format("额外造成一段 {0} 点伤害", now.ExtraHitDamage); });
+    rewriter.ReplaceAll(phrases.delayedBlockPhrase, printedValues.DelayedBlock, [&](const TextMatch& match) {
+        return base::Format("下回合获得 {0} 点{1}", now.DelayedBlock, Noun(match));
+    });
+    rewriter.ReplaceAll(phrases.blockPhrase, value.IsBlock ? mainNumber : 0, AsBlock(value.PerHit));
+    rewriter.ReplaceAll(phrases.blockPhrase, printedValues.Block, AsBlock(now.Block));
+    rewriter.ReplaceAll(phrases.blockPhrase, printedValues.BlockPerUnit, AsBlock(now.BlockPerUnit));
+    rewriter.ReplaceAll(phrases.drawPhrase, printedValues.Draw,
+                        [&](const TextMatch&) { return base::Format("抽 {0} 张牌", now.Draw); });
+    rewriter.ReplaceAll(phrases.energyPhrase, printedValues.Energy, [&](const TextMatch& match) {
+        return base::Format("{0} {1} 点能量", match.groups[1], now.Energy);
+    });
+    return rewriter.Result();
+}
+
+}  // namespace rules

@@ -1,0 +1,31 @@
+#include "rules/cards/text/phrase_rewriter.h"
+
+#include <algorithm>
+
+namespace rules {
+
+void PhraseRewriter::ReplaceAll(const NumberPhrase& phrase, int printedNumber, const Rewrite& rewrite) {
+    if (printedNumber <= 0) return;
+    for (const TextMatch& match : phrase.pattern.FindAll(_text)) {
+        if (match.Number(phrase.numberGroup) == printedNumber && !IsClaimed(match)) {
+            _edits.emplace(match.begin, Edit{match.end, rewrite(match)});
+        }
+    }
+}
+
+bool PhraseRewriter::IsClaimed(const TextMatch& match) const {
+    return std::ranges::any_of(
+        _edits, [&](const auto& edit) { return edit.first < match.end && match.begin < edit.second.end; });
+}
+
+std::string PhraseRewriter::Result() const {
+    std::string result;
+    size_t copied = 0;
+    for (const auto& [begin, edit] : _edits) {
+        result.append(_text, copied, begin - copied).append(edit.replacement);
+        copied = edit.end;
+    }
+    return result.append(_text, copied);
+}
+
+}  // namespace rules
