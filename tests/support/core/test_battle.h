@@ -13,6 +13,7 @@
 #include "battle/launch/battle_starter.h"
 #include "battle/units/combatant.h"
 #include "battle/units/health.h"
+#include "engine/scene/node.h"
 #include "rules/buffs/buff_container.h"
 #include "rules/cards/card_instance.h"
 #include "support/core/test_core.h"
