@@ -1,8 +1,8 @@
 #include "app/game.h"
+#include "engine/platform/main_loop.h"
 
 int main() {
-    engine::Engine game({.folders = engine::Folders::Standard(),
-                         .firstScene = std::string(app::FirstScene),
-                         .hooks = app::GameHooks()});
-    game.Start();
+    return engine::RunInWindow(
+        {.folders = engine::Folders::Standard(), .firstScene = std::string(app::FirstScene), .hooks = app::GameHooks()},
+        "Velloran");
 }

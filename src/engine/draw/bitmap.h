@@ -13,6 +13,15 @@ using Pixel = uint32_t;
 
 Pixel ToPixel(Color color);
 
+/// Multiplies every channel by `factor` / 255.
+constexpr Pixel ScalePixel(Pixel pixel, uint32_t factor) {
+    const auto scalePair = [factor](uint32_t pair) {
+        const uint32_t product = (pair & 0x00FF00FF) * factor + 0x00800080;
+        return (product + (product >> 8 & 0x00FF00FF)) >> 8 & 0x00FF00FF;
+    };
+    return scalePair(pixel) | scalePair(pixel >> 8) << 8;
+}
+
 /// Pixels in memory, the top row first.
 struct Bitmap {
     int width = 0;

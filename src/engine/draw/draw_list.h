@@ -13,7 +13,7 @@ namespace engine {
 class Sprite;
 class Texture;
 
-/// A corner of a triangle, in device pixels from the top left.
+/// A corner of a triangle, in device pixels from the top left. A triangle has one colour at all three.
 struct Vertex {
     Vec2 position;
     /// Red, green, blue and alpha; premultiplied.
@@ -46,6 +46,9 @@ public:
         /// How many times the texture is halved.
         int level = 0;
         PixelRect clip;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        /// Its indices count from its first vertex.
         int firstIndex = 0;
         int indexCount = 0;
     };
@@ -88,6 +91,7 @@ public:
 private:
     bool IsInClip(const Rect& deviceRect) const;
     Batch& BatchFor(const std::shared_ptr<Texture>& texture, int level, const PixelRect& clip);
+    void Append(Batch& batch, std::span<const Vertex> vertices, std::span<const int> indices);
 
     Affine _screenToDevice;
     std::vector<PixelRect> _clips{PixelRect{}};

@@ -22,8 +22,6 @@ public:
 
     /// While this is off, or there is no window, frames draw nothing and cost nothing.
     void SetDrawing(bool drawing) { _drawing = drawing; }
-    /// Whether showing a frame waits for the display.
-    bool HasVsync() const;
 
     /// A picture of the game as it stands, in device pixels. It needs no window, and works while drawing is off.
     Bitmap Capture();
@@ -34,7 +32,8 @@ private:
     void Render();
 
     DrawList _list;
-    std::unique_ptr<RenderDevice> _device;
+    /// Serves while there is no window.
+    std::unique_ptr<RenderDevice> _spareDevice;
     bool _drawing = true;
     base::Subscription _sceneLoaded;
 };

@@ -12,6 +12,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class RenderDevice;
+
 class DisplayError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -40,17 +42,21 @@ public:
     Vec2 Size() const { return _size; }
     Vec2 PixelSize() const { return _pixelSize; }
     Vec2 DesktopSize() const;
+    /// In frames a second.
+    int RefreshRate() const;
     void Resize(Vec2 size);
 
     /// Whether it is a window only in memory.
     bool IsHeadless() const;
     bool IsMinimised() const;
     SDL_Window* Handle() const { return _handle; }
+    RenderDevice& Device() const { return *_device; }
 
 private:
     void ReadSize();
 
     SDL_Window* _handle = nullptr;
+    std::unique_ptr<RenderDevice> _device;
     Vec2 _size;
     Vec2 _pixelSize;
     base::Subscription _events;

@@ -11,6 +11,7 @@ namespace engine {
 
 class DrawList;
 class FontFace;
+struct MeasuredCharacter;
 
 /// A text set in a box. It is the same at every window size and needs no window. Positions count from the box's
 /// bottom left corner, y up.
@@ -56,11 +57,13 @@ private:
         /// Its bottom left corner.
         Vec2 origin;
         /// Where the glyph after its last would go.
-        float endX;
+        float endX = 0;
         std::vector<Glyph> glyphs;
     };
 
     void LayOut();
+    void AppendToLastLine(const MeasuredCharacter& character);
+    void DrawGlyphs(DrawList& list, const Affine& boxToScreen, float outlineWidth, Color color) const;
 
     std::string _text;
     TextStyle _style;

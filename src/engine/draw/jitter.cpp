@@ -1,0 +1,22 @@
+#include "engine/draw/jitter.h"
+
+#include <numbers>
+#include <random>
+
+namespace engine {
+namespace {
+
+float RandomFraction() {
+    static std::minstd_rand generator;
+    return static_cast<float>(generator()) / static_cast<float>(std::minstd_rand::max());
+}
+
+}  // namespace
+
+Vec2 RandomInsideUnitCircle() {
+    const float angle = RandomFraction() * 2 * std::numbers::pi_v<float>;
+    const float radius = std::sqrt(RandomFraction());
+    return Vec2{std::cos(angle), std::sin(angle)} * radius;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/draw/renderer.h"
+
+#include "base/numbers.h"
+#include "engine/draw/device/render_device.h"
+#include "engine/draw/frame_stats.h"
+#include "engine/draw/world_view.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+
+Renderer::Renderer()
+    : _sceneLoaded(Scenes::Loaded().Subscribe([this](const std::string&) { Device().ReleaseTextures(); })) {}
+
+Renderer::~Renderer() = default;
+
+Bitmap Renderer::Capture() {
+    Render();
+    return Device().ReadBack();
+}
+
+void Renderer::Present() {
+    const Window* window = Window::Find();
+    if (!_drawing || !window || window->IsMinimised()) return;
+    Render();
+    Device().Show();
+}
+
+RenderDevice& Renderer::Device() {
+    if (const Window* window = Window::Find()) return window->Device();
+    if (!_spareDevice) _spareDevice = CreateSoftwareDevice(nullptr);
+    return *_spareDevice;
+}
+
+void Renderer::Render() {
+    WorldView& world = WorldView::Current();
+    _list.Reset(Screen::PixelSize(), Screen::PixelScale());
+    world.DrawSprites(_list);
+    DrawingCanvases.Raise(_list);
+    DrawingImmediateGui.Raise(_list);
+    Device().Draw(_list, Screen::PixelSize(), world.BackgroundColor());
+    FrameStats::Current().drawCalls = base::Count(_list.Batches());
+}
+
+}  // namespace engine
