@@ -9,6 +9,14 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
 #include "engine/text/font.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/event_system.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text_field.h"
 
 namespace engine {
 
@@ -18,6 +26,8 @@ void RegisterEngineClasses() {
     RegisterClasses<AudioSource, Body, BoxCollider, CircleCollider>();
     RegisterClasses<Blackboard, CharacterPortraitSet, DialogueActor, DialogueActorAsset, DialogueController,
                     DialogueTree>();
+    RegisterClasses<Canvas, CanvasScaler, Raycaster, CanvasGroup, RectMask, Image, Label, Button, TextField, ScrollView,
+                    LayoutItem, VerticalList, FitToContent, EventSystem>();
 }
 
 }  // namespace engine

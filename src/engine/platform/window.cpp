@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "engine/draw/device/render_device.h"
 #include "engine/draw/renderer.h"
+#include "engine/input/input_devices.h"
 #include "engine/platform/event_pump.h"
 
 namespace engine {
@@ -59,6 +60,7 @@ Window& Window::Open(const WindowSettings& settings) {
     EventPump::Current();
     Window& window = Engine::Current().Install(std::make_unique<Window>(settings));
     Renderer::Current();
+    InputDevices::Current().Listen();
     return window;
 }
 
