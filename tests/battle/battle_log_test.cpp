@@ -1,7 +1,11 @@
 #include "battle/log/battle_log.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
+
+#include "base/scope.h"
 #include "battle/bare_fight.h"
 #include "battle/fight/card_play_record.h"
 #include "battle/log/battle_log_scope.h"
@@ -144,6 +148,26 @@ TEST_F(RecordsTest, TheBattleGoesOnWhenItsFileCannotBeOpened) {
     enemy->Health()->Kill();
     EXPECT_TRUE(fight->GetDigest().Result.IsVictory());
     EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("[战斗日志] 打不开日志文件「")));
+}
+
+TEST_F(RecordsTest, AFailedWriteClosesTheFileQuietly) {
+    fight->StartFight();
+    {
+        // Past this size the system refuses every write, as on a full disk.
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        const base::ScopeExit restore([&] {
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, handler);
+        });
+        const rlimit full{1, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        fight->EndTurn();
+    }
+    EXPECT_FALSE(BattleLogFile::IsOpen());
+    EXPECT_EQ(Actor(), "蝠");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(RecordsTest, WithoutALogOnlyStatisticsAreKept) {

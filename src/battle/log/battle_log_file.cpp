@@ -20,6 +20,13 @@ std::string Rule(std::string_view stroke) {
     return rule;
 }
 
+/// Emptying a file in place makes some file systems write it out on closing, which takes longer than a whole battle.
+/// Should the removal fail, opening still replaces the content or says what is wrong.
+void RemoveOldFile(const base::Path& file) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ignored))) std::filesystem::remove(file, ignored);
+}
+
 }  // namespace
 
 base::Path BattleLogFile::ProjectRoot() {
@@ -46,6 +53,7 @@ void BattleLogFile::Begin(std::string_view title) {
     Close();
     ++generation;
     const base::Path path = FilePath();
+    RemoveOldFile(path);
     const bool opened = base::Guarded("[战斗日志] 打不开日志文件「" + path.string() + "」：", [&] {
         writer.emplace(path, base::LineFile::Mode::Replace);
         writer->WriteLine(base::Format("{0}\n  {1}\n  生成时间：{2}\n{0}\n", Rule("═"), title,
