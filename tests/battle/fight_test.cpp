@@ -119,7 +119,8 @@ TEST_F(FightTest, TheEndComesOnceAndLiftsThePauseFirst) {
     fight->StartFight();
     EXPECT_THAT(seen, ElementsAre("Pause False", "State Victory", "Phase Settling", "Phase Finished", "Ended Victory",
                                   "Settled Victory"));
-    EXPECT_TRUE(log.Has("判定结果=Victory：我方存活 1/1（P 20/20）；敌方存活 0/2（A 已阵亡，B 已阵亡）。判定依据=敌方全灭"));
+    EXPECT_TRUE(
+        log.Has("判定结果=Victory：我方存活 1/1（P 20/20）；敌方存活 0/2（A 已阵亡，B 已阵亡）。判定依据=敌方全灭"));
 }
 
 TEST_F(FightTest, BothSidesDeadIsADefeat) {

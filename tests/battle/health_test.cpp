@@ -99,8 +99,8 @@ TEST_F(HealthTest, HealsAndShieldsStopAtTheirCaps) {
     EXPECT_EQ(health.LastShieldGained(), 0);
     health.SetMaxShield(0, true);
     health.AddShield(10);
-    EXPECT_THAT(seen,
-                ElementsAre("Health 15 20", "Health 20 20", "Healed 5", "Shield 999 999", "Shield 0 999", "Shield 0 0"));
+    EXPECT_THAT(
+        seen, ElementsAre("Health 15 20", "Health 20 20", "Healed 5", "Shield 999 999", "Shield 0 999", "Shield 0 0"));
 }
 
 TEST_F(HealthTest, SettingHealthKillsAndRevivesQuietly) {

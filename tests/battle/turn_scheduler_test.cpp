@@ -38,7 +38,8 @@ TEST(TurnScheduler, AWholeRoundRunsInsideOneRequest) {
 }
 
 TEST(TurnScheduler, AnEnemyThatDiesOfPoisonHasItsTurnButDoesNotAttack) {
-    TestBattle battle({Enemy().Health(2).Poison(2).Attacks(9), Enemy().Attacks(5), Enemy().Health(1).Poison(1).Attacks(9)});
+    TestBattle battle(
+        {Enemy().Health(2).Poison(2).Attacks(9), Enemy().Attacks(5), Enemy().Health(1).Poison(1).Attacks(9)});
     battle.EndTurn();
     EXPECT_EQ(battle.PlayerHealth(), 75);
     EXPECT_EQ(battle.Round(), 2);

@@ -53,7 +53,8 @@ BattleLog::UnitStats& BattleLog::StatsFor(Ref<Combatant> unit) {
 BattleLog::UnitStats& BattleLog::StatsFor(std::string_view name, Ref<Combatant> unit) {
     const auto known = std::ranges::find(_stats, name, &UnitStats::Name);
     if (known != _stats.end()) return *known;
-    return _stats.emplace_back(UnitStats{.Name = std::string(name), .Faction = unit ? unit->Faction() : Faction::Enemy});
+    return _stats.emplace_back(
+        UnitStats{.Name = std::string(name), .Faction = unit ? unit->Faction() : Faction::Enemy});
 }
 
 void BattleLog::Write(BattleLogKind kind, std::string actor, std::string target, int value, int valueSecondary,

@@ -24,7 +24,8 @@ std::string Rule(std::string_view stroke) {
 /// Should the removal fail, opening still replaces the content or says what is wrong.
 void RemoveOldFile(const base::Path& file) {
     std::error_code ignored;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ignored))) std::filesystem::remove(file, ignored);
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ignored)))
+        std::filesystem::remove(file, ignored);
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ bool Includes(const CombatantList& units, Ref<Combatant> unit) {
 }
 
 void SortByTurnOrder(CombatantList& units) {
-    std::ranges::stable_sort(units,
-                             [](Ref<Combatant> a, Ref<Combatant> b) { return Combatant::CompareByTurnOrder(a, b) < 0; });
+    std::ranges::stable_sort(
+        units, [](Ref<Combatant> a, Ref<Combatant> b) { return Combatant::CompareByTurnOrder(a, b) < 0; });
 }
 
 }  // namespace battle
