@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "battle/deck/card_play_pipeline.h"
+#include "rules/cyber/cyber_part.h"
+
+namespace test {
+
+/// Changes by the name of what changed, such as "格挡" or "敌人2 虚弱".
+using Ledger = std::map<std::string, int>;
+
+enum class PartState { Empty, Silent, Liberated, Overheated };
+
+/// The state of the player's parts, in the order of `CyberPart`; whatever is liberated was liberated this turn.
+struct Stage {
+    /// What is left of each liberation and overheat.
+    static constexpr int Turns = 4;
+
+    std::array<PartState, rules::CyberPartCount> parts;
+
+    int Count(PartState state) const;
+    bool Is(rules::CyberPart part, PartState state) const { return parts.at(static_cast<size_t>(part)) == state; }
+};
+
+/// When a sentence takes effect: as the card is played, or later through the power it leaves behind.
+BASE_ENUM(Moment, Play, Liberation, Overheat, NextRound, Strike);
+
+struct Promise {
+    /// Against two enemies, the first of which is the target. The card's cost and own whereabouts are included.
+    Ledger changes;
+    /// Whether any sentence is about the moment.
+    bool applies = false;
+    int liberatedPartsNeeded = 0;
+    /// The rest of the text from the first words that the reader does not know.
+    std::string notUnderstood;
+};
+
+/// Reads a card's printed text as a player would, knowing nothing of the card's class, and says what it promises.
+Promise ReadCardText(const battle::CardPlay& play, const Stage& stage, Moment moment);
+
+}  // namespace test

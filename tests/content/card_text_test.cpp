@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "content/card_text_reader.h"
+#include "engine/assets/assets.h"
+#include "rules/cards/text/card_display_resolver.h"
+#include "rules/cyber/cyber_part_info.h"
+#include "support/core/random_bot.h"
+#include "support/core/test_battle.h"
+
+namespace test {
+namespace {
+
+using enum PartState;
+using rules::CardData;
+using rules::CyberPartInfo;
+using testing::IsEmpty;
+
+/// Between them these make each condition on a card both hold and fail, and give each card something to act on.
+const Stage PlayStages[] = {
+    {{Silent, Silent, Silent, Empty, Silent, Empty}},
+    {{Liberated, Liberated, Overheated, Silent, Liberated, Overheated}},
+    {{Silent, Empty, Empty, Liberated, Empty, Liberated}},
+};
+const Stage PowerStage{{Liberated, Liberated, Silent, Silent, Overheated, Overheated}};
+
+Ledger Difference(Ledger after, const Ledger& before) {
+    for (const auto& [name, amount] : before) after[name] -= amount;
+    return after;
+}
+
+/// "格挡+5 能量-1 "
+std::string Summary(const Ledger& changes) {
+    std::string text;
+    for (const auto& [name, amount] : changes) {
+        if (amount != 0) text += base::Format("{}{:+} ", name, amount);
+    }
+    return text;
+}
+
+class CardText : public testing::Test {
+protected:
+    /// A new battle with cards in every pile.
+    void Begin() {
+        if (_begun) {
+            _battle.Win();
+            _battle.Wait(1);
+        }
+        _begun = true;
+        _battle.log.Clear();
+        _battle.Start({Enemy().Health(500).Attacks(10), Enemy().Health(500)},
+                      {.deck = std::vector<CardName>(10, "推诿"), .hand = {"铁饭碗", "掀桌"}});
+        _battle.Deck().DiscardFromHand(_battle.InHand("掀桌"));
+        _battle.SetEnergy(5);
+    }
+
+    void Arrange(const Stage& stage) {
+        for (const rules::CyberPart part : CyberPartInfo::All) {
+            if (stage.Is(part, Empty)) continue;
+            const std::string name = base::EnumName(part);
+            _battle.BuffPlayer("义体/装配_" + name);
+            if (stage.Is(part, Liberated)) _battle.BuffPlayer("义体/解放_" + name, Stage::Turns);
+            if (stage.Is(part, Overheated)) _battle.BuffPlayer("义体/过热_" + name, Stage::Turns);
+        }
+    }
+
+    Ledger Observe() const {
+        const battle::DeckManager& deck = _battle.Deck();
+        const auto buffs = _battle.Player()->Buffs();
+        Ledger now{
+            {"生命", _battle.PlayerHealth()}, {"格挡", _battle.PlayerShield()},    {"能量", deck.Energy()},
+            {"抽牌堆", deck.DrawPileCount()}, {"弃牌堆", deck.DiscardPileCount()}, {"消耗堆", deck.ExhaustPileCount()}};
+        for (const char* buff : {"力量", "敏捷", "再生", "延迟格挡"}) now[buff] = _battle.PlayerStacks(buff);
+        for (const rules::CyberPart part : CyberPartInfo::All) {
+            const std::string name = base::EnumName(part);
+            now["装配"] += _battle.PlayerStacks("义体/装配_" + name);
+            now["解放回合"] += _battle.PlayerStacks("义体/解放_" + name);
+            now["过热回合"] += _battle.PlayerStacks("义体/过热_" + name);
+            now["速冷"] += _battle.PlayerStacks("义体/速冷_" + name);
+            now["待计过热"] += buffs->PeekPendingOverheat(part);
+        }
+        for (const int index : {0, 1}) {
+            const auto enemy = _battle.EnemyAt(index);
+            now[enemy->Name() + " 生命"] = _battle.EnemyHealth(index);
+            now[enemy->Name() + " 格挡"] = _battle.EnemyShield(index);
+            for (const auto& buff : enemy->Buffs()->Buffs()) {
+                now[enemy->Name() + " " + buff->Data()->Name()] =
+                    buff->IsPermanent() ? buff->Stacks() : buff->Duration();
+            }
+        }
+        return now;
+    }
+
+    /// False when the card cannot be played on this stage.
+    bool ExpectPlayKeepsPromise(const std::string& name, const Stage& stage) {
+        Begin();
+        Arrange(stage);
+        const Card card = _battle.Give(name);
+        const auto plays = LegalPlays(_battle.Deck(), card);
+        if (plays.empty()) return false;
+
+        const Promise promise = ReadCardText(plays.front(), stage, Moment::Play);
+        EXPECT_EQ(promise.notUnderstood, "");
+        EXPECT_GE(stage.Count(Liberated), promise.liberatedPartsNeeded);
+        const Ledger before = Observe();
+        EXPECT_TRUE(_battle.Deck().PlayCard(plays.front()));
+        Ledger after = Observe();
+        after.insert({{"保留", card->IsRetained()}, {"虚无", card->IsEthereal()}, {"固有", card->IsInnate()}});
+        EXPECT_EQ(Summary(Difference(after, before)), Summary(promise.changes)) << "on stage " << &stage - PlayStages;
+        EXPECT_THAT(_battle.log.Problems(), IsEmpty());
+        return true;
+    }
+
+    /// What the moment changes in a battle in which the power, if any, was played first.
+    Ledger ChangesAt(Moment moment, const std::string& power = {}) {
+        Begin();
+        if (!power.empty()) _battle.GiveAndPlay(power);
+        Arrange(PowerStage);
+        _battle.SetEnergy(3);
+        const Ledger before = Observe();
+        if (moment == Moment::Liberation) _battle.BuffPlayer("义体/解放_手部", 2);
+        if (moment == Moment::Overheat) _battle.BuffPlayer("义体/过热_手部", 2);
+        if (moment == Moment::NextRound) _battle.EndTurn();
+        if (moment == Moment::Strike) _battle.GiveAndPlay("敲键盘");
+        return Difference(Observe(), before);
+    }
+
+    /// Base and upgraded.
+    std::vector<std::string> NamesOfCards(const std::function<bool(const CardData&)>& wanted) const {
+        std::vector<std::string> names;
+        for (const CardData* card : engine::Assets::LoadAll<CardData>("Cards")) {
+            if (wanted(*card)) names.insert(names.end(), {card->Name(), card->Name() + "+"});
+        }
+        EXPECT_FALSE(names.empty());
+        return names;
+    }
+
+    TestBattle _battle;
+
+private:
+    bool _begun = false;
+};
+
+TEST_F(CardText, EveryCardDoesWhatItSaysWhenPlayed) {
+    for (const std::string& name : NamesOfCards([](const CardData& card) { return !card.unplayable; })) {
+        SCOPED_TRACE(name);
+        int played = 0;
+        for (const Stage& stage : PlayStages) played += ExpectPlayKeepsPromise(name, stage);
+        EXPECT_GT(played, 0);
+    }
+}
+
+TEST_F(CardText, EveryPowerDoesWhatItSaysWhenItsMomentComes) {
+    const auto powers = NamesOfCards([](const CardData& card) { return card.kind == rules::CardKind::Power; });
+    for (const Moment moment : {Moment::Liberation, Moment::Overheat, Moment::NextRound, Moment::Strike}) {
+        const Ledger withoutPower = ChangesAt(moment);
+        for (const std::string& name : powers) {
+            const Promise promise = ReadCardText({NewCard(name)}, PowerStage, moment);
+            if (!promise.applies) continue;
+            const Ledger changes = Difference(ChangesAt(moment, name), withoutPower);
+            EXPECT_EQ(Summary(changes), Summary(promise.changes)) << name << " at " << base::EnumName(moment);
+        }
+    }
+}
+
+TEST_F(CardText, StatusCardsAreRefused) {
+    for (const std::string& name : NamesOfCards([](const CardData& card) { return card.unplayable; })) {
+        Begin();
+        const Card card = _battle.Give(name);
+        EXPECT_FALSE(_battle.Play(card)) << name;
+        EXPECT_EQ(_battle.Deck().LastPlayRejection(), "这张牌无法打出（状态牌）。");
+        EXPECT_EQ(card->Description(), card->IsEthereal() ? "无法打出。虚无。" : "无法打出。");
+    }
+}
+
+TEST_F(CardText, EveryUpgradeShowsOnTheCard) {
+    for (const CardData* data : engine::Assets::LoadAll<CardData>("Cards")) {
+        const auto face = [&](bool upgraded) {
+            return std::pair(rules::CardInstance(data, upgraded).Cost(),
+                             rules::CardDisplayResolver::DescribePrinted(data, upgraded));
+        };
+        EXPECT_TRUE(data->unplayable || face(true) != face(false)) << data->Name();
+    }
+}
+
+}  // namespace
+}  // namespace test

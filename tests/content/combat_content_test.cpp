@@ -1,0 +1,320 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "base/text.h"
+#include "battle/enemies/cycle_planner.h"
+#include "battle/enemies/enemy_data.h"
+#include "battle/enemies/monster_pool.h"
+#include "battle/enemies/move_set_planner.h"
+#include "battle/enemies/simple_planner.h"
+#include "battle/launch/battle_setup.h"
+#include "engine/assets/assets.h"
+#include "rules/buffs/common_buffs.h"
+#include "rules/buffs/enemy_buffs.h"
+#include "rules/cards/card_reward_pool.h"
+#include "rules/cards/deck_config.h"
+#include "rules/cards/mechanics/buff_cards.h"
+#include "rules/cards/mechanics/cyber_cards.h"
+#include "rules/cards/mechanics/part_op_card.h"
+#include "rules/cards/mechanics/scaling_cards.h"
+#include "rules/cyber/cyber_buffs.h"
+#include "rules/cyber/cyber_part_info.h"
+#include "rules/relics/boss_relic_data.h"
+#include "rules/relics/simple_relic_data.h"
+#include "run/rewards/relic_pool.h"
+#include "support/core/test_battle.h"
+
+namespace test {
+namespace {
+
+using namespace battle;
+using namespace rules;
+using engine::Assets;
+using engine::IsA;
+using testing::Contains;
+using testing::Each;
+using testing::IsEmpty;
+using testing::NotNull;
+
+/// The values that a field takes over a list.
+template <class List, class Field>
+auto ValuesOf(const List& items, Field field) {
+    std::set<std::decay_t<std::invoke_result_t<Field, typename List::value_type>>> values;
+    for (const auto& item : items) values.insert(std::invoke(field, item));
+    return values;
+}
+
+/// Those in a folder, and those that the code loads by name.
+template <class Pool>
+std::vector<const Pool*> PoolsIn(std::string_view folder, std::initializer_list<const char*> fixedNames) {
+    std::vector<const Pool*> pools = Assets::LoadAll<Pool>(folder);
+    for (const char* name : fixedNames) pools.push_back(Assets::Load<Pool>(name));
+    return pools;
+}
+
+template <class Item>
+void ExpectUniqueIds(const std::vector<const Item*>& items) {
+    std::set<std::string> ids;
+    for (const Item* item : items) EXPECT_TRUE(ids.insert(base::FoldCase(item->Id())).second) << item->AssetPath();
+}
+
+template <class Item, class Picture>
+void ExpectPresentable(const std::vector<const Item*>& items, Picture picture) {
+    ExpectUniqueIds(items);
+    for (const Item* item : items) {
+        EXPECT_THAT(std::invoke(picture, item), NotNull()) << item->AssetPath();
+        EXPECT_FALSE(base::IsBlank(item->displayName) || base::IsBlank(item->description)) << item->AssetPath();
+    }
+}
+
+/// These would never wear off without a duration.
+bool NeedsDuration(const BuffData* buff) {
+    return IsA<WeakBuffData>(buff) || IsA<VulnerableBuffData>(buff) || IsA<FragileBuffData>(buff);
+}
+
+bool AsksForAPart(const CardData* card) {
+    if (const auto* operation = dynamic_cast<const PartOpCardData*>(card))
+        return operation->scope == CyberPartScope::Chosen;
+    return IsA<CyberAssembleCardData>(card) || IsA<CyberLiberateCardData>(card) || IsA<WormSpreadCardData>(card);
+}
+
+template <class Buff>
+bool IsFullyWired(const PerPart<Buff>& buffs) {
+    return std::ranges::all_of(CyberPartInfo::All, [&](CyberPart part) {
+        const Buff* buff = EntryFor(buffs, part);
+        return buff && buff->part == part;
+    });
+}
+
+/// A card that cools parts applies no liberation, but words its refusal by whether it has them.
+bool IsFullyWired(const PartOpCardData& card) {
+    switch (card.op) {
+        case CyberPartOp::Assemble: return IsFullyWired(card.assemblyByPart);
+        case CyberPartOp::Overheat:
+        case CyberPartOp::OverheatLiberated: return IsFullyWired(card.overheatByPart);
+        default: return IsFullyWired(card.liberationByPart);
+    }
+}
+
+/// What an enemy can do, in one form for all three planners.
+std::vector<EnemyMove> MovesOf(const EnemyData& enemy) {
+    if (const auto* planner = dynamic_cast<const MoveSetIntentPlanner*>(enemy.Planner())) {
+        return planner->moveSet ? planner->moveSet->moves : std::vector<EnemyMove>();
+    }
+    std::vector<EnemyMove> moves;
+    const auto debuff = [&](const BuffData* buff, int duration) {
+        moves.push_back({.kind = EnemyMoveKind::Debuff, .buff = buff, .buffDuration = duration});
+    };
+    if (const auto* cycle = dynamic_cast<const CycleEnemyIntentPlanner*>(enemy.Planner())) {
+        for (const auto& step : cycle->steps) {
+            if (step.kind == EnemyIntentKind::Debuff) debuff(step.debuff, step.duration);
+        }
+    }
+    if (const auto* simple = dynamic_cast<const SimpleEnemyIntentPlanner*>(enemy.Planner())) {
+        if (simple->debuffChance > 0) debuff(simple->debuffBuff, simple->debuffDuration);
+    }
+    return moves;
+}
+
+template <class Buff>
+bool StartsWith(const EnemyData* enemy) {
+    return std::ranges::any_of(enemy->startBuffs, [](const auto& start) { return IsA<Buff>(start.buff); });
+}
+
+class CombatContent : public testing::Test {
+protected:
+    TestBattle game;
+    const std::vector<const CardData*> cards = Assets::LoadAll<CardData>("Cards");
+    const std::vector<const BuffData*> buffs = Assets::LoadAll<BuffData>("Buffs");
+    const std::vector<const RelicData*> relics = Assets::LoadAll<RelicData>("Relics");
+    const std::vector<const EnemyData*> enemies = Assets::LoadAll<EnemyData>("Enemies");
+    const std::vector<const MonsterPool*> monsterPools = Assets::LoadAll<MonsterPool>("Pools/Monsters");
+    const std::vector<const CardRewardPool*> cardPools =
+        PoolsIn<CardRewardPool>("Pools/Cards", {"BossRelicFallbackCardPool", "ShopFallbackCardPool"});
+    const std::vector<const run::RelicPool*> relicPools =
+        PoolsIn<run::RelicPool>("Pools/Relics", {"BossRelicPool", "ShopFallbackRelicPool"});
+};
+
+TEST_F(CombatContent, EverythingLoadsCleanlyWithAnIdATextAndAPicture) {
+    for (const char* folder : {"Cards", "Buffs", "Relics", "Enemies", "MoveSets", "Pools", "Setups"}) {
+        EXPECT_EQ(Assets::LoadAll<engine::Asset>(folder).size(), Assets::List(folder, ".json").size()) << folder;
+    }
+    EXPECT_THAT(game.log.Problems(), IsEmpty());
+    ExpectPresentable(cards, &CardData::icon);
+    ExpectPresentable(buffs, &BuffData::icon);
+    ExpectPresentable(relics, &RelicData::icon);
+    ExpectPresentable(enemies, &EnemyData::sprite);
+    ExpectUniqueIds(monsterPools);
+    ASSERT_THAT(relicPools, Each(NotNull()));
+    ExpectUniqueIds(relicPools);
+}
+
+TEST_F(CombatContent, EveryMechanicIsInUse) {
+    EXPECT_GE(cards.size(), 50u);
+    EXPECT_GE(ValuesOf(cards, &CardData::ClassName).size(), 31u);
+    EXPECT_GE(ValuesOf(buffs, &BuffData::ClassName).size(), 33u);
+    EXPECT_EQ(ValuesOf(cards, &CardData::rarity).size(), base::EnumValues<CardRarity>().size());
+    EXPECT_EQ(ValuesOf(cards, &CardData::targeting).size(), base::EnumValues<TargetMode>().size());
+    for (const auto keyword : {&CardData::innate, &CardData::retain, &CardData::ethereal, &CardData::exhaust}) {
+        EXPECT_THAT(ValuesOf(cards, keyword), Contains(true));
+    }
+
+    auto effects = ValuesOf(Assets::LoadAll<SimpleRelicData>("Relics"), &SimpleRelicData::effect);
+    EXPECT_TRUE(effects.insert(RelicEffect::None).second);
+    EXPECT_EQ(effects.size(), base::EnumValues<RelicEffect>().size());
+
+    std::set<EnemyMoveKind> moveKinds;
+    for (const EnemyData* enemy : enemies) moveKinds.merge(ValuesOf(MovesOf(*enemy), &EnemyMove::kind));
+    EXPECT_EQ(moveKinds.size(), base::EnumValues<EnemyMoveKind>().size());
+    EXPECT_THAT(ValuesOf(enemies, [](auto* enemy) { return enemy->planner ? enemy->planner->ClassName() : ""; }),
+                testing::IsSupersetOf({"CycleEnemyIntentPlanner", "MoveSetIntentPlanner", "SimpleEnemyIntentPlanner"}));
+    EXPECT_THAT(ValuesOf(enemies, [](auto* enemy) { return enemy->stunWhenFullyBlocked && enemy->stunBuff; }),
+                Contains(true));
+}
+
+TEST_F(CombatContent, NoCardKeepsADefaultThatBreaksIt) {
+    for (const CardData* card : cards) {
+        SCOPED_TRACE(card->Name());
+        EXPECT_EQ(card->kind == CardKind::Attack, IsA<AttackCardData>(card));
+        EXPECT_EQ(card->kind == CardKind::Status, IsA<StatusCardData>(card));
+        EXPECT_EQ(card->unplayable, IsA<StatusCardData>(card));
+        EXPECT_EQ(card->targeting == TargetMode::Part, AsksForAPart(card));
+        EXPECT_TRUE(!IsA<AbilityCardData>(card) || card->kind == CardKind::Power);
+
+        const auto* applier = dynamic_cast<const ApplyBuffCardData*>(card);
+        const bool hostile = IsA<AttackCardData>(card) || (applier && applier->buff && applier->buff->IsDebuff());
+        EXPECT_EQ(card->targeting == TargetMode::SingleEnemy || card->targeting == TargetMode::AllEnemies, hostile);
+        EXPECT_TRUE(!applier || !NeedsDuration(applier->buff) || applier->duration > 0);
+
+        const auto* operation = dynamic_cast<const PartOpCardData*>(card);
+        EXPECT_TRUE(!operation || IsFullyWired(*operation));
+    }
+}
+
+TEST_F(CombatContent, BuffsWearOffAsTheyShould) {
+    for (const BuffData* buff : buffs) {
+        SCOPED_TRACE(buff->Name());
+        const bool decaysAtTurnEnd = buff->decayTiming == BuffDecayTiming::OwnerTurnEnd;
+        EXPECT_TRUE(!NeedsDuration(buff) || (buff->IsDebuff() && decaysAtTurnEnd));
+        EXPECT_FALSE(decaysAtTurnEnd && (IsA<StunBuffData>(buff) || IsA<DelayedBlockBuffData>(buff)));
+    }
+}
+
+TEST_F(CombatContent, EachCyberPartHasItsFourLinkedBuffs) {
+    const auto* setup = Assets::Load<BattleSetup>("Setups/实习生");
+    const auto liberations = Assets::LoadAll<CyberLiberationBuffData>("Buffs");
+    EXPECT_EQ(Assets::LoadAll<CyberPartBuffData>("Buffs").size(), 24u);
+    EXPECT_EQ(ValuesOf(liberations, &CyberPartBuffData::part).size(), 6u);
+    EXPECT_EQ(ValuesOf(Assets::LoadAll<NextOverheatOneTurnBuffData>("Buffs"), &CyberPartBuffData::part).size(), 6u);
+    for (const CyberLiberationBuffData* liberation : liberations) {
+        SCOPED_TRACE(liberation->Name());
+        const CyberAssemblyBuffData* assembly = EntryFor(setup->assemblyBuffs, liberation->part);
+        ASSERT_TRUE(assembly && liberation->overheatBuff);
+        EXPECT_EQ(assembly->part, liberation->part);
+        EXPECT_EQ(liberation->overheatBuff->part, liberation->part);
+        EXPECT_EQ(liberation->overheatBuff->liberationBuff, liberation);
+        EXPECT_EQ(liberation->RetainsHandOnLiberationTurn(), liberation->part == CyberPart::眼部);
+    }
+}
+
+TEST_F(CombatContent, ANewRunCanAssembleAndLiberate) {
+    const auto* setup = Assets::Load<BattleSetup>("Setups/实习生");
+    ASSERT_TRUE(setup && setup->deck);
+    ASSERT_THAT(setup->deck->cards, Each(NotNull()));
+    EXPECT_EQ(setup->playerMaxHealth, 80);
+    EXPECT_THAT(ValuesOf(setup->deck->cards, &CardData::ClassName),
+                testing::IsSupersetOf({"CyberAssembleCardData", "CyberLiberateCardData"}));
+    EXPECT_THAT(setup->startingRelics, testing::ElementsAre(LoadRelic("实习工牌")));
+}
+
+TEST_F(CombatContent, RelicsHaveWhatTheirEffectsNeed) {
+    const auto bossRelics = Assets::LoadAll<BossRelicData>("Relics");
+    EXPECT_EQ(base::Count(ValuesOf(bossRelics, &BossRelicData::bossId)), BossRelicData::Count);
+    EXPECT_THAT(Assets::Load<run::RelicPool>("BossRelicPool")->relics, testing::UnorderedElementsAreArray(bossRelics));
+    for (const RelicData* relic : relics) EXPECT_EQ(relic->bossRelic, IsA<BossRelicData>(relic)) << relic->Name();
+    for (const BossRelicData* relic : bossRelics) {
+        EXPECT_EQ(base::EnumName(relic->bossId), relic->Name());
+        const bool needsBuff = relic->bossId == BossRelicId::强化加速器 || relic->bossId == BossRelicId::冷却剂;
+        EXPECT_EQ(relic->battleBuff != nullptr, needsBuff) << relic->Name();
+    }
+    for (const SimpleRelicData* relic : Assets::LoadAll<SimpleRelicData>("Relics")) {
+        EXPECT_EQ(relic->buff != nullptr, relic->effect == RelicEffect::BattleStartBuff) << relic->Name();
+    }
+}
+
+TEST_F(CombatContent, PoolsHaveNoGapsAndEnoughToOffer) {
+    ASSERT_THAT(cardPools, Each(NotNull()));
+    for (const CardRewardPool* pool : cardPools) {
+        SCOPED_TRACE(pool->AssetPath());
+        for (const CardRarity rarity : {CardRarity::Common, CardRarity::Uncommon, CardRarity::Rare}) {
+            ASSERT_THAT(pool->OfTier(rarity), Each(NotNull()));
+            EXPECT_GE(ValuesOf(pool->OfTier(rarity), &CardData::Id).size(), 3u);
+            EXPECT_THAT(ValuesOf(pool->OfTier(rarity), &CardData::rarity), testing::ElementsAre(rarity));
+        }
+    }
+    // The random streams restart on each floor, so equal pools would give equal rewards.
+    const auto byFloor = Assets::LoadAll<CardRewardPool>("Pools/Cards");
+    EXPECT_EQ(ValuesOf(byFloor, &CardRewardPool::common).size(), byFloor.size());
+
+    for (const run::RelicPool* pool : relicPools) {
+        EXPECT_THAT(pool->relics, testing::AllOf(testing::Not(IsEmpty()), Each(NotNull()))) << pool->AssetPath();
+    }
+}
+
+TEST_F(CombatContent, EveryGroupCanBeFoughtAndFitsTheScreen) {
+    std::set<const EnemyData*> met;
+    std::set<int> groupSizes;
+    for (const MonsterPool* pool : monsterPools) {
+        EXPECT_FALSE(pool->IsEmpty()) << pool->Name();
+        for (const auto& group : pool->groups) {
+            ASSERT_TRUE(group) << pool->Name();
+            SCOPED_TRACE(group->ToString());
+            ASSERT_THAT(group->members, Each(NotNull()));
+            EXPECT_FALSE(group->HasBattleScene());
+            float width = 0;
+            for (const EnemyData* member : group->members) width += member->battleScale;
+            EXPECT_LE(width, 4.5f);
+            const bool loneBoss = pool->rewardTier == RewardTier::Boss && group->MemberCount() == 1;
+            EXPECT_TRUE(loneBoss || std::ranges::none_of(group->members, StartsWith<ResonanceBuffData>));
+            met.insert(group->members.begin(), group->members.end());
+            groupSizes.insert(group->MemberCount());
+        }
+    }
+    EXPECT_EQ(met.size(), enemies.size());
+    EXPECT_THAT(groupSizes, testing::ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(CombatContent, EnemiesPutTheirBuffsWhereTheyWork) {
+    for (const EnemyData* enemy : enemies) {
+        SCOPED_TRACE(enemy->Name());
+        EXPECT_FALSE(StartsWith<InspectionBuffData>(enemy));
+        int lines = 0;
+        int mostLines = 1;
+        for (const EnemyMove& move : MovesOf(*enemy)) {
+            lines = move.sameTurnAsPrevious ? lines + 1 : 1;
+            mostLines = std::max(mostLines, lines);
+            EXPECT_TRUE(!NeedsDuration(move.buff) || move.buffDuration > 0);
+            EXPECT_TRUE(!IsA<InspectionBuffData>(move.buff) || move.kind == EnemyMoveKind::Debuff);
+            EXPECT_TRUE(!IsA<ResonanceBuffData>(move.buff) || move.kind == EnemyMoveKind::RemoveSelfBuff);
+        }
+        EXPECT_LE(mostLines, 3);
+        EXPECT_LE(enemy->battleScale, mostLines == 3 ? 1.25f : 1.4f);
+    }
+}
+
+TEST_F(CombatContent, NoEnemyEverPlansNothing) {
+    for (const EnemyData* enemy : enemies) {
+        SCOPED_TRACE(enemy->Name());
+        game.Start({Enemy::Shipped(enemy->Name())}, {.maxHealth = 9999});
+        for (int round = 1; round <= 12; ++round, game.EndTurn()) {
+            EXPECT_NE(game.Brain().CurrentIntent().Kind, EnemyIntentKind::Unknown) << "in round " << round;
+        }
+        game.Win();
+        game.Wait(1);
+    }
+    EXPECT_THAT(game.log.Problems(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test
