@@ -20,7 +20,7 @@ namespace test {
 /// A battle of shipped content. Cards and enemies go by their files' names.
 struct BattlePlan {
     /// With five cards or fewer, all are in the first hand. A trailing "+" upgrades a card.
-    std::vector<std::string> deck = {"打击", "打击", "打击", "防御", "防御"};
+    std::vector<std::string> deck = {"敲键盘", "敲键盘", "敲键盘", "推诿", "推诿"};
     /// Empty for `plainEnemies` enemies without data, of `plainEnemyHealth` each.
     std::vector<std::string> enemies;
     int plainEnemies = 1;
