@@ -1,9 +1,13 @@
 #include "encounters/module.h"
 
+#include "encounters/map/map_interactables.h"
+
 namespace encounters {
 
 void RegisterClasses() {}
 
-void ResetStatics() {}
+void ResetStatics() {
+    MapInteractables::ResetForNewSession();
+}
 
 }  // namespace encounters

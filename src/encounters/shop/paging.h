@@ -1,0 +1,23 @@
+#pragma once
+
+namespace encounters {
+
+/// One page of a list of cards.
+struct CardPage {
+    /// From 0.
+    int page = 0;
+    /// The page shows the entries from `start` up to, but not including, `end`.
+    int start = 0;
+    int end = 0;
+    int totalPages = 1;
+
+    bool HasPrevious() const { return page > 0; }
+    bool HasNext() const { return page < totalPages - 1; }
+    bool operator==(const CardPage&) const = default;
+};
+
+/// The existing page nearest to `page`; an empty list has one empty page. The shop's removal list and the campfire's
+/// forge list both turn their pages by it.
+CardPage ResolveRemovePage(int cardCount, int perPage, int page);
+
+}  // namespace encounters
