@@ -8,6 +8,7 @@
 
 #include "base/guarded.h"
 #include "base/scope.h"
+#include "engine/audio/audio.h"
 #include "engine/draw/device/render_device.h"
 #include "engine/platform/window.h"
 
@@ -44,6 +45,7 @@ int RunInWindow(EngineSettings settings, std::string title) {
         base::LogError("[窗口] 无法打开游戏窗口：{}", failure->message);
         return EXIT_FAILURE;
     }
+    Audio::OpenDevice();
     engine.Start();
     Play(engine, *Window::Find());
     return EXIT_SUCCESS;
