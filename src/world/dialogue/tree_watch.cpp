@@ -1,0 +1,24 @@
+#include "world/dialogue/tree_watch.h"
+
+#include "engine/clock.h"
+#include "engine/dialogue_tree/tree.h"
+#include "world/dialogue/dialogue_manager.h"
+
+namespace world {
+
+void TreeWatch::Begin(DialogueManager& manager, const engine::DialogueTree& tree) {
+    _ended = false;
+    _dialogueEnded = manager.DialogueEnded.Subscribe([this, name = tree.Name()](const std::string& id) {
+        if (id == name) _ended = true;
+    });
+}
+
+engine::Routine TreeWatch::WaitForEnd() const {
+    for (float waited = 0; !_ended && !DialogueManager::IsAnyDialogueOpen(); waited += engine::Clock::RealDelta()) {
+        if (waited >= OpenTimeoutSeconds) co_return;
+        co_await engine::NextFrame{};
+    }
+    while (!_ended) co_await engine::NextFrame{};
+}
+
+}  // namespace world

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/event.h"
+#include "engine/geometry.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Label;
+}
+
+namespace world {
+
+/// The gold overlay gives way to a battle.
+struct GoldHudBattleVisibility {
+    bool Hidden = false;
+
+    static constexpr bool ShouldHide(bool anyBattleRunning) { return anyBattleRunning; }
+    /// True when `Hidden` has changed.
+    bool Step(bool anyBattleRunning);
+};
+
+/// Keeps the run's gold in the screen's top left corner while the player walks a floor.
+class RunGoldHud final : public engine::Component {
+public:
+    /// From the corner, to the right and down.
+    engine::Vec2 padding{24, 18};
+    int fontSize = 30;
+    /// Makes it the scene's only one: a second destroys itself.
+    bool persistent = true;
+    bool logHud = false;
+
+    static engine::Ref<RunGoldHud> Instance();
+    static void ResetStatics();
+
+    void Refresh();
+
+    void VisitFields(engine::FieldVisitor& visit) override;
+    std::vector<engine::DebugCommand> DebugCommands() override;
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnUpdate() override { SyncBattleVisibility(); }
+    void OnDisable() override;
+
+    void Build();
+    void SyncBattleVisibility();
+
+    engine::Ref<engine::Node> _canvas;
+    engine::Ref<engine::Label> _label;
+    GoldHudBattleVisibility _visibility;
+    base::Subscription _goldChanged;
+};
+
+}  // namespace world
