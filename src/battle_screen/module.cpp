@@ -2,16 +2,25 @@
 
 #include "battle_screen/cards/card_face_template.h"
 #include "battle_screen/cards/card_view.h"
+#include "battle_screen/units/buff_bar_view.h"
+#include "battle_screen/units/buff_icon_cell.h"
+#include "battle_screen/units/buff_tooltip_view.h"
+#include "battle_screen/units/enemy_slot_view.h"
+#include "battle_screen/units/hurt_feedback.h"
+#include "battle_screen/units/hurt_shake.h"
 
 namespace battle_screen {
 
 void RegisterClasses() {
     engine::RegisterClasses<CardView>();
+    engine::RegisterClasses<BuffBarView, BuffIconCell, BuffTooltipView, EnemySlotView, HurtFeedback, RectHurtShake>();
 }
 
 void ResetStatics() {
     CardFace::ResetStatics();
     CardFaceTemplate::ResetStatics();
+    BuffTooltipView::ResetStatics();
+    EnemySlotView::SetHealthBarArt(nullptr, nullptr);
 }
 
 }  // namespace battle_screen

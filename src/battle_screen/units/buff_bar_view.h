@@ -31,6 +31,8 @@ public:
     int ResolveColumns() const;
 
 private:
+    static constexpr float DefaultHostWidth = 160;
+
     void OnStart() override;
     void OnDestroy() override;
 
@@ -45,8 +47,8 @@ private:
     /// Made on demand, and afterwards only shown or hidden.
     std::vector<engine::Ref<BuffIconCell>> _cells;
     std::vector<std::shared_ptr<rules::BuffInstance>> _activeBuffs;
-    float _barWidth = 144;
-    float _hostWidth = 160;
+    float _barWidth = DefaultHostWidth - 2 * buff_grid::SideInset;
+    float _hostWidth = DefaultHostWidth;
     float _textScale = 1;
     int _columns = 0;
     int _maxRows = buff_grid::DefaultMaxRows;

@@ -55,7 +55,6 @@ private:
 
     std::shared_ptr<rules::BuffInstance> _openBuff;
     engine::Ref<BuffBarView> _openOwner;
-    engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::Node> _panelRect;
     engine::Ref<engine::Label> _title;
     engine::Ref<engine::Label> _body;

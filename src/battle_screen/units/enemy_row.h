@@ -58,6 +58,7 @@ public:
 
 private:
     std::string DescribeMissingRefs() const;
+    void WarnIfLogging(std::string_view line) const;
     void Rebuild(battle::CombatantList enemies);
     void BuildSlot(engine::Ref<battle::Combatant> enemy);
     const engine::Sprite* ResolveEnemyPortraitSprite(engine::Ref<battle::Combatant> enemy);
