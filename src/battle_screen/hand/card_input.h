@@ -1,0 +1,43 @@
+#pragma once
+
+#include "battle_screen/hand/fwd.h"
+#include "engine/geometry.h"
+#include "engine/scene/ref.h"
+#include "rules/cards/card_types.h"
+
+namespace battle_screen {
+
+/// Decides, by a card's target mode, what a click, a drag or a drop does: select the card, play it, open a picker or
+/// only show a hint.
+class CardInput {
+public:
+    CardInput(HudContext& hud, HandSide& side) : _hud(hud), _side(side) {}
+
+    void HandleCardClicked(engine::Ref<CardView> view);
+    void HandleCardPressed(engine::Ref<CardView> view);
+    void HandleCardLongPressed(engine::Ref<CardView> view);
+    void HandleCardLongPressEnded();
+    void HandleCardDragged(engine::Ref<CardView> view, const engine::PointerEvent& pointer);
+    void HandleCardDropped(engine::Ref<CardView> view, const engine::PointerEvent& pointer);
+    void HandleEnemyClicked(engine::Ref<EnemySlotView> slot);
+
+private:
+    bool IsBattleRunning() const;
+    bool AcceptsClick(engine::Ref<CardView> view) const;
+    void ToggleCardPicker(const rules::CardPtr& card);
+    void ToggleSelection(engine::Ref<CardView> view);
+    void ExplainZoneCard(const rules::CardPtr& card);
+    void HintCannotPlayNow(const rules::CardPtr& card);
+
+    void DropPartCard(const rules::CardPtr& card, engine::Vec2 position);
+    void DropOnEnemy(const rules::CardPtr& card, engine::Vec2 position);
+    void DropInPlayZone(const rules::CardPtr& card, engine::Vec2 position);
+    /// True when the card has a part to choose, and the picker has taken the play over.
+    bool OfferPartChoice(const rules::CardPtr& card, engine::Ref<engine::Node> target);
+    engine::Ref<EnemySlotView> FindEnemyUnder(engine::Vec2 screenPosition) const;
+
+    HudContext& _hud;
+    HandSide& _side;
+};
+
+}  // namespace battle_screen

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "battle_screen/hand/picker_panel.h"
+#include "rules/cards/card_types.h"
+
+namespace battle_screen {
+
+/// Asks which card of the hand or of the discard pile a card is to work on, and then plays it.
+class CardPicker {
+public:
+    static constexpr int HandPickerMaxRows = 10;
+
+    CardPicker(HudContext& hud, HandSide& side);
+
+    /// With nothing to choose it stays closed, and plays the card or says why not.
+    void OpenCardPicker(rules::CardPtr card, bool fromDiscard);
+    void CloseHandPicker();
+    bool IsOpenFor(const rules::CardPtr& card) const { return card && card == _handPickCard; }
+
+private:
+    void HandleNothingToChoose(const rules::CardPtr& card, const rules::CardPlayContext& probe);
+    void HandleHandPicked(int row);
+    const char* SourceName() const;
+
+    HudContext& _hud;
+    HandSide& _side;
+    PickerPanel _panel;
+    /// The card being played; null while closed.
+    rules::CardPtr _handPickCard;
+    bool _handPickerIsDiscard = false;
+    rules::CardList _handChoices;
+};
+
+}  // namespace battle_screen
