@@ -13,6 +13,9 @@ base::Path UserDataFolder(const base::Path& fallback) {
     return fallback;
 }
 
+/// Installed only in a development build.
+class DevelopmentMark final : public Service {};
+
 }  // namespace
 
 Folders Folders::Standard() {
@@ -36,6 +39,14 @@ const base::Path& Application::PersistentFolder() {
 
 const base::Path& Application::LogsFolder() {
     return Engine::Current().Settings().folders.logs;
+}
+
+bool Application::IsDevelopmentBuild() {
+    return Engine::Current().Find<DevelopmentMark>() != nullptr;
+}
+
+void Application::MarkAsDevelopmentBuild() {
+    Engine::Current().Get<DevelopmentMark>();
 }
 
 void Application::Quit() {

@@ -26,6 +26,9 @@ public:
     static const base::Path& DataFolder();
     static const base::Path& PersistentFolder();
     static const base::Path& LogsFolder();
+    /// Whether developer keys work. The developer executable switches them on from a start-up hook.
+    static bool IsDevelopmentBuild();
+    static void MarkAsDevelopmentBuild();
     /// The game ends after this frame.
     static void Quit();
 };

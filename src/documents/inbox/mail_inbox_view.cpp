@@ -13,7 +13,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/widgets/event_system.h"
 #include "run/story/player_name.h"
-#include "ui/screens/ui_manager.h"
+#include "ui/manager/ui_manager.h"
+#include "ui/screens/screen_ids.h"
 
 namespace documents {
 namespace {
@@ -23,7 +24,7 @@ using engine::Routine;
 using engine::Scenes;
 
 bool IsBattleScreenOpen() {
-    return ui::UIManager::HasInstance() && ui::UIManager::Instance()->IsOpen("BattleHud");
+    return ui::UIManager::HasInstance() && ui::UIManager::Instance()->IsOpen(ui::ScreenIds::BattleHud);
 }
 
 bool IsBattleScene() {

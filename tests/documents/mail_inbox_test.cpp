@@ -1,0 +1,234 @@
+#include "documents/inbox/mail_inbox.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "documents/inbox/mail_inbox_view.h"
+#include "documents/mail/mail_database.h"
+#include "engine/clock.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/event_system.h"
+#include "run/state/run_starter.h"
+#include "run/story/game_progress.h"
+#include "run/story/player_name.h"
+#include "support/game/game_driver.h"
+
+namespace documents {
+namespace {
+
+using testing::IsEmpty;
+
+class Inbox : public testing::Test {
+protected:
+    void FinishFade() { game.Wait(0.25f); }
+    void ClickIcon() {
+        game.Click("MailIconButton");
+        FinishFade();
+    }
+    void ClickClose() {
+        game.Click("Panel/Close");
+        FinishFade();
+    }
+    /// Empty while the badge is hidden.
+    std::string Badge() { return game.Find("UnreadBadge") ? game.TextOf("UnreadBadge/Count") : ""; }
+    std::string Subject() { return game.TextOf("Detail/Subject"); }
+    float BodyPosition() { return game.Find("BodyScroll")->Get<engine::ScrollView>()->NormalizedPosition(); }
+
+    void AddMails(int count) {
+        for (int i = 0; i < count; ++i) game.WriteAsset(base::Format("Mail/通知{:03}.txt", i), "\n正文");
+        MailInbox::RefreshMails();
+    }
+
+    test::GameDriver game{test::GameDriver::EmptyScene, {1920, 1080}};
+};
+
+TEST_F(Inbox, ThePlayerReadsTheMailsThatTheBadgeCounts) {
+    engine::Clock::SetScale(0);
+    EXPECT_EQ(Badge(), "1");
+    MailDatabase::Unlock("lease");
+    MailDatabase::Unlock("survival");
+    EXPECT_EQ(Badge(), "3");
+    game.Screenshot("mail_icon");
+
+    ClickIcon();
+    EXPECT_EQ(Subject(), "入职指引（必读）");
+    EXPECT_EQ(game.TextOf("Detail/Meta"), "发件人：人力资源部\n时间：2107-10-02 06:50\n收件人：Un-a    标签：入职");
+    EXPECT_EQ(Badge(), "");
+    EXPECT_FALSE(game.Find("Mail_welcome/Background/Unread"));
+    EXPECT_TRUE(game.Find("Mail_lease/Background/Unread"));
+
+    game.Click("Mail_lease/Background");
+    EXPECT_EQ(Subject(), "义体租赁须知");
+    MailDatabase::Unlock("minutes");
+    game.Step();
+    EXPECT_EQ(Subject(), "义体租赁须知");
+    EXPECT_TRUE(game.CanReach("Mail_minutes/Background"));
+
+    game.PressKey(engine::Key::Escape);
+    ClickClose();
+    EXPECT_FALSE(MailInbox::IsOpen());
+    EXPECT_EQ(Badge(), "2");
+    EXPECT_THAT(game.log.Problems(), IsEmpty());
+}
+
+TEST_F(Inbox, EveryShippedSubjectFitsItsRow) {
+    for (const MailPtr& mail : std::vector(MailDatabase::AllIncludingLocked())) MailDatabase::Unlock(mail->Id);
+    ClickIcon();
+    game.Screenshot("mail_inbox");
+    for (const auto& label : game.Find("MailList")->GetAllInChildren<engine::Label>()) {
+        EXPECT_LE(label->PreferredWidth(), label->Owner().LocalRect().Width()) << label->text;
+    }
+
+    EXPECT_FALSE(game.CanReach("Mail_proposal/Background"));
+    EXPECT_TRUE(MailInbox::Open("proposal"));
+    game.Step();
+    EXPECT_TRUE(game.CanReach("Mail_proposal/Background"));
+    game.Screenshot("mail_inbox_last");
+}
+
+TEST_F(Inbox, ALongMailScrollsAndKeepsItsPlaceWhenTheNameChanges) {
+    std::string text = "id：long\n主题：致{name}\n\n";
+    for (int line = 0; line < 60; ++line) text += "{工号}，请继续往下读。\n";
+    game.WriteAsset("Mail/long.txt", text);
+    MailInbox::Open("long");
+    FinishFade();
+    game.Wheel("BodyScroll", -5);
+    const float position = BodyPosition();
+    EXPECT_LT(position, 0.9f);
+
+    run::PlayerName::Set("林");
+    game.Step();
+    EXPECT_EQ(Subject(), "致林");
+    EXPECT_EQ(game.TextOf("Mail_long"), "致林");
+    EXPECT_EQ(game.TextOf("Panel/User"), "用户：工号林 / 异常管控部 / 实习生");
+    EXPECT_FLOAT_EQ(BodyPosition(), position);
+
+    game.Click("Mail_long/Background");
+    EXPECT_FLOAT_EQ(BodyPosition(), 1);
+}
+
+TEST_F(Inbox, ReadMarksOutlastARestartAndANewGameClearsThoseOfLockableMails) {
+    MailDatabase::Unlock("lease");
+    ClickIcon();
+    game.Click("Mail_lease/Background");
+
+    game.Restart();
+    MailDatabase::Unlock("lease");
+    EXPECT_EQ(Badge(), "");
+
+    run::GameProgress::ClearAll();
+    run::RunStarter::ClearReadStateForLocked();
+    EXPECT_EQ(MailDatabase::ClearReadStateForLocked(), 0);
+    MailDatabase::Unlock("lease");
+    EXPECT_EQ(Badge(), "1");
+    ClickIcon();
+    EXPECT_EQ(Subject(), "义体租赁须知");
+}
+
+TEST_F(Inbox, AMailThatCannotBeShownGivesWayToTheDefaultOne) {
+    std::vector<std::string> opened;
+    const auto listening = MailInbox::Opened.Subscribe([&](const std::string& id) { opened.push_back(id); });
+    EXPECT_FALSE(MailInbox::Open("lease"));
+    EXPECT_TRUE(MailInbox::IsOpen());
+    EXPECT_TRUE(game.log.Has("邮件「lease」还没解锁"));
+    EXPECT_FALSE(MailInbox::Open("nothing"));
+    EXPECT_TRUE(game.log.Has("没有找到编号为「nothing」的邮件"));
+    EXPECT_TRUE(MailInbox::Open(" WELCOME "));
+    EXPECT_THAT(opened, testing::ElementsAre("welcome"));
+}
+
+TEST_F(Inbox, WithoutAVisibleMailItSaysThatItIsEmpty) {
+    game.WriteAsset("Mail/入职指引.txt", "锁定：是");
+    game.Restart();
+    EXPECT_TRUE(MailInbox::Open());
+    EXPECT_EQ(Subject(), "收件箱是空的");
+}
+
+TEST_F(Inbox, ClosedIsRaisedOncePerFinishedFadeAndMayReopen) {
+    int closes = 0;
+    const auto listening = MailInbox::Closed.Subscribe([&] {
+        if (++closes == 1) MailInbox::Open();
+    });
+    ClickIcon();
+    MailInbox::Close();
+    game.Step(2);
+    EXPECT_TRUE(MailInbox::IsOpen());
+    MailInbox::Open();
+    FinishFade();
+    EXPECT_EQ(closes, 0);
+
+    ClickClose();
+    FinishFade();
+    EXPECT_EQ(closes, 1);
+    ASSERT_TRUE(MailInbox::IsOpen());
+
+    ClickClose();
+    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(MailInbox::IsOpen());
+}
+
+TEST_F(Inbox, FromNinetyNineUnreadTheBadgeIsAPicture) {
+    AddMails(97);
+    EXPECT_EQ(Badge(), "98");
+    AddMails(98);
+    EXPECT_FALSE(game.Find("UnreadBadge/Count"));
+    EXPECT_EQ(game.Find("UnreadBadge")->Get<engine::Image>()->sprite->Name(), "99+");
+}
+
+TEST_F(Inbox, EverySceneHasOneUnlessItIsSwitchedOffAndABattleHidesTheIcon) {
+    game.LoadScene("BossCombat", "[]");
+    EXPECT_TRUE(MailInbox::IsBuilt());
+    EXPECT_FALSE(MailInbox::IsIconVisible());
+
+    MailInbox::SuppressInCurrentScene(true);
+    game.LoadScene("Quiet", "[]");
+    EXPECT_FALSE(MailInbox::Open());
+    MailInbox::SuppressInCurrentScene(false);
+    game.Step();
+    EXPECT_FALSE(game.Find("MailIconButton"));
+
+    game.LoadScene("Lobby", "[]");
+    EXPECT_TRUE(MailInbox::IsIconVisible());
+}
+
+TEST_F(Inbox, AViewMadeBeforeStartUpDoesNotCostLaterScenesTheirs) {
+    MailInbox::ResetStatics();
+    game.LoadScene("First", "[]");
+    MailInbox::EnsureView();
+    MailInbox::Bootstrap();
+    game.LoadScene("Second", "[]");
+    EXPECT_TRUE(MailInbox::IsIconVisible());
+}
+
+TEST_F(Inbox, ItsEventSystemGivesWayToTheScenesAndNoKeyPressesItsButtons) {
+    const auto own = engine::Node::Create("Events")->Add<engine::EventSystem>();
+    game.Wait(0.25f);
+    EXPECT_TRUE(engine::EventSystem::Current() == own);
+
+    ClickIcon();
+    MailInbox::Close();
+    FinishFade();
+    game.PressKey(engine::Key::Space);
+    EXPECT_FALSE(MailInbox::IsOpen());
+}
+
+TEST_F(Inbox, AnAuthoredLayoutIsBoundHoweverLittleItNames) {
+    game.WriteAsset("UI/MailInbox.json", R"({"class": "Template", "name": "Layout",
+        "components": [{"class": "Canvas"}, {"class": "MailInboxView", "iconRoot": "Icon", "windowRoot": "Window"}],
+        "children": [
+          {"name": "Icon", "position": [500, 0], "components": [{"class": "Image"}, {"class": "Button"}]},
+          {"name": "Window", "children": [
+            {"name": "Close", "components": [{"class": "Image"}, {"class": "Button"}]}]}]})");
+    game.Restart();
+    game.Step();
+    game.Click("MailInbox/Icon");
+    FinishFade();
+    EXPECT_TRUE(MailInbox::IsOpen());
+    game.Click("Window/Close");
+    FinishFade();
+    EXPECT_FALSE(MailInbox::IsOpen());
+    EXPECT_THAT(game.log.Problems(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace documents
