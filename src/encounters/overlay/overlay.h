@@ -24,6 +24,11 @@ struct OverlayKind {
     float buttonFontSize = 26;
 };
 
+/// How far from the middle of a row of `count` evenly spaced things the one at `index` stands.
+constexpr float RowOffset(int index, int count, float spacing) {
+    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * spacing;
+}
+
 /// A full-screen panel above the map and every managed screen. One of each class is open at a time; while it is, the
 /// player stands still. However it ends, its closed callback runs exactly once, and may open the next overlay. When it
 /// ends because the scene is unloaded, nothing new can open.

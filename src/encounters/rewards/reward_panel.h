@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "base/enum_names.h"
 #include "encounters/overlay/overlay.h"
 #include "encounters/overlay/overlay_card.h"
@@ -67,10 +65,10 @@ private:
     void BuildRows();
     Row MakeRow(float y, std::string label, const std::string& description, bool offered, Callback onClaim);
 
-    void RefreshCardLabel(int index);
     void EnterStepTwo();
     void ClaimRow(Row& row, RewardClaimKind kind, std::string claimedText);
     bool CloseIfNothingPending();
+    bool IsOffered(int index) const;
     bool RelicIsPlaceholder() const;
     void Report(RewardClaim claim);
 

@@ -1,0 +1,138 @@
+#include "encounters/overlay/overlay.h"
+
+#include "base/guarded.h"
+#include "base/scope.h"
+#include "encounters/overlay/panel_art.h"
+#include "ui/text/battle_hud_font.h"
+#include "ui/text/reward_text.h"
+
+namespace encounters {
+
+using namespace engine;
+
+namespace {
+
+/// At rest a button is a little darker than its art, so that it lights up under the pointer.
+constexpr StateColors ButtonStates{
+    .normal{0.86f, 0.86f, 0.86f, 1}, .highlighted{}, .pressed{0.7f, 0.7f, 0.7f, 1}, .selected{}};
+
+}  // namespace
+
+std::vector<Ref<Overlay>>& Overlay::OpenOverlays() {
+    static std::vector<Ref<Overlay>> open;
+    return open;
+}
+
+void Overlay::ResetStatics() {
+    OpenOverlays().clear();
+    PlayerFreeze::ResetStatics();
+    PanelArt::ButtonSprite = nullptr;
+}
+
+void Overlay::Begin(Callback onClosed) {
+    _onClosed = std::move(onClosed);
+    _open = true;
+    OpenOverlays().emplace_back(this);
+}
+
+bool Overlay::Show(Callback onClosed, const Sprite* background, const Sprite* buttonSprite,
+                   const Callback& buildContent) {
+    Begin(std::move(onClosed));
+    PanelArt::ButtonSprite = buttonSprite;
+    const bool built = Guard(_kind.buildFailureWarning, [&] {
+        BuildBase(background);
+        buildContent();
+    });
+    if (!built) Close();
+    return built;
+}
+
+void Overlay::BuildBase(const Sprite* background) {
+    // An overlay that cannot be clicked could never be left.
+    EnsureEventSystem();
+    _root = &MakeCanvas("遮罩", SortingOrder, &Owner())->Owner();
+    _root->Get<CanvasScaler>()->scaleMode = ScaleMode::ConstantPixelSize;
+    MakeDim(_root, _kind.dimAlpha);
+    PanelArt::Background(_root, background, {}, BackgroundSize);
+}
+
+void Overlay::OnUpdate() {
+    if (!_open || _freeze.Hold()) return;
+    if (base::FirstTime(_warnedNoPlayerBody) || _kind.repeatsMissingBodyWarning) {
+        Warn(base::Format("场景里找不到 Tag=Player 的 2D 刚体 —— 退回暂停时间{}", _kind.missingBodyEnding));
+    }
+}
+
+void Overlay::Close() {
+    if (!_open) return;
+    NotifyClosed();
+    // Destruction waits for the end of the frame; the screen has to be free now.
+    Guard("拆残骸界面时失败（它可能还盖着屏幕，注意手点一下）：", [&] { Owner().SetActive(false); });
+    _root = {};
+    Owner().Destroy();
+}
+
+void Overlay::Abandon() {
+    _onClosed = nullptr;
+    Close();
+    Owner().Destroy();
+}
+
+void Overlay::OnDestroy() {
+    if (_open) NotifyClosed();
+}
+
+void Overlay::NotifyClosed() {
+    _open = false;
+    std::erase(OpenOverlays(), this);
+    if (_root) PanelArt::ButtonSprite = nullptr;
+    _freeze.Release();
+    OnClosing();
+    if (const Callback onClosed = std::exchange(_onClosed, nullptr)) Guard("关闭回调抛异常：", onClosed);
+}
+
+void Overlay::Warn(std::string_view message) const {
+    base::LogWarning("{} {}", _kind.logTag, message);
+}
+
+bool Overlay::Guard(std::string_view warning, const Callback& step) const {
+    const std::optional<base::Failure> failure = base::Attempt(step);
+    if (failure) Warn(std::string(warning) + failure->message);
+    return !failure;
+}
+
+Ref<Label> Overlay::MakeText(Ref<Node> parent, std::string name, Vec2 position, Vec2 size, float fontSize,
+                             std::string text, Color color, TextAlignment alignment) {
+    const TextStyle style{.font = ui::BattleHudFont::Resolve(), .fontSize = fontSize, .alignment = alignment};
+    return MakeLabel(parent, std::move(name), place::Centred(position, size), std::move(text), color, style);
+}
+
+Ref<Image> Overlay::MakeDim(Ref<Node> parent, float alpha, std::string name) {
+    const Ref<Image> dim = MakeImage(parent, std::move(name), place::Stretched(), Color::Black().WithAlpha(alpha));
+    dim->pointerTarget = true;
+    dim->Owner().SetAsFirstSibling();
+    return dim;
+}
+
+Ref<Node> Overlay::MakePage(Ref<Node> parent, std::string name, bool shown) {
+    const Ref<Node> page = MakeNode(parent, std::move(name));
+    page->SetActive(shown);
+    return page;
+}
+
+void Overlay::ClearPage(Ref<Node> page) {
+    for (const Ref<Node>& child : page->Children()) {
+        child->SetActive(false);
+        child->Destroy();
+    }
+}
+
+Overlay::TextButton Overlay::MakeButton(Ref<Node> parent, const std::string& label, Vec2 position, Vec2 size,
+                                        Color fallbackColor, Callback onClick) const {
+    const Ref<Image> image = MakeImage(parent, "按钮_" + label, place::Centred(position, size));
+    PanelArt::Button(image, fallbackColor);
+    return {AddButton(image, std::move(onClick), ButtonStates), image,
+            MakeText(&image->Owner(), "字", {}, size, _kind.buttonFontSize, label, ui::PanelInk::ButtonLabel)};
+}
+
+}  // namespace encounters

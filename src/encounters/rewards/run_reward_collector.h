@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+
+#include "battle/enemies/monster_pool.h"
+#include "encounters/rewards/encounter_reward_context.h"
+#include "engine/scene/component.h"
+#include "run/rewards/reward_roll.h"
+
+namespace encounters {
+
+struct RewardClaim;
+
+/// Turns the victories of a floor's encounters into rewards: rolls one, pays its gold, and grants what the player
+/// claims in the reward panel. A floor has one; a second switches itself off. Unclaimed rewards are not kept.
+class RunRewardCollector final : public engine::Component {
+public:
+    const rules::CardRewardPool* cardPool = nullptr;
+    /// What elites drop from; without one they drop no relic.
+    const run::RelicPool* relicPool = nullptr;
+    /// The tier of a request that names no monster pool.
+    battle::RewardTier debugTier = battle::RewardTier::Normal;
+    bool logReward = true;
+    // Without art the panel keeps its plain colours.
+    const engine::Sprite* rewardPanelBackground = nullptr;
+    const engine::Sprite* rewardPanelButton = nullptr;
+
+    static engine::Ref<RunRewardCollector> Instance();
+    static void ResetStatics();
+
+    void HandleReward(const EncounterRewardContext& context);
+    void HandleClaim(const run::RewardRoll& roll, const RewardClaim& claim) const;
+
+    void VisitFields(engine::FieldVisitor& visit) override;
+    std::vector<engine::DebugCommand> DebugCommands() override;
+
+private:
+    void OnEnable() override;
+    void OnStart() override { HookAll(); }
+    void OnDisable() override;
+
+    void HookAll();
+    void Hook(engine::Ref<IRewardSource> source);
+
+    run::RewardRoll Roll(battle::RewardTier tier, const run::RelicPool* relics) const;
+    run::RewardRoll RollElite();
+    void OpenPanel(const run::RewardRoll& roll, const std::string& encounter);
+
+    void LogState() const;
+    void ResetRelicMarks() const;
+    std::string DescribeRelicProgress() const;
+    void Info(std::string_view message) const;
+
+    base::Subscription _spawned;
+    /// By the source's instance id.
+    std::map<int, base::Subscription> _hooked;
+    /// Refilled with the choices of each elite roll.
+    run::RelicPool* _rollPool = nullptr;
+};
+
+}  // namespace encounters

@@ -1,0 +1,141 @@
+#include "encounters/campfire/campfire_panel.h"
+#include "encounters/overlay/panel_art.h"
+#include "encounters/overlay_fixture.h"
+#include "encounters/pickers/boss_relic_panel.h"
+#include "encounters/pickers/card_picker_panel.h"
+#include "encounters/rewards/reward_panel.h"
+#include "engine/clock.h"
+#include "ui/hooks/reward_gate.h"
+
+namespace encounters {
+namespace {
+
+using engine::Clock;
+using engine::Ref;
+
+Ref<Overlay> OpenReward(Overlay::Callback onClosed) {
+    run::RewardRoll roll;
+    roll.cards = {test::LoadCard("敲键盘")};
+    return RewardPanel::Open(roll, {}, onClosed);
+}
+
+Ref<Overlay> OpenPicker(Overlay::Callback onClosed) {
+    return CardPickerPanel::Open("", "", run::RunState::DeckInstances(), 1, {}, "", {}, onClosed);
+}
+
+Ref<Overlay> OpenBossRelics(Overlay::Callback onClosed) {
+    return BossRelicPanel::Open({test::LoadRelic("Boss/冷却剂")}, "", {}, onClosed);
+}
+
+Ref<Overlay> OpenCampfire(Overlay::Callback onClosed) {
+    return CampfirePanel::Open(10, {}, {}, {}, onClosed);
+}
+
+using Opener = Ref<Overlay> (*)(Overlay::Callback);
+
+class EveryOverlay : public OverlayFixture, public testing::WithParamInterface<Opener> {
+protected:
+    Ref<Overlay> Open(Overlay::Callback onClosed) { return GetParam()(std::move(onClosed)); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryOverlay, testing::Values(OpenReward, OpenPicker, OpenBossRelics, OpenCampfire));
+
+TEST_P(EveryOverlay, OpensOnceAndReportsItsClosingOnce) {
+    const Ref<Overlay> overlay = Open(CountClosed());
+    EXPECT_EQ(Open([] { ADD_FAILURE() << "the second request was not dropped"; }), overlay);
+    EXPECT_TRUE(game.log.Has("开着了"));
+
+    overlay->Close();
+    overlay->Close();
+    EXPECT_FALSE(game.Find("遮罩"));
+    game.Step();
+    EXPECT_FALSE(overlay);
+    EXPECT_FALSE(Overlay::AnyOpen());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_P(EveryOverlay, ItsClosedCallbackMayOpenTheNextAndMayThrow) {
+    Ref<Overlay> next;
+    Open([&] {
+        next = Open(CountClosed());
+        throw std::runtime_error("坏了");
+    })->Close();
+    game.Step(2);
+
+    EXPECT_TRUE(game.log.Has("关闭回调抛异常：坏了"));
+    ASSERT_TRUE(next && next->IsOpen());
+    EXPECT_FALSE(player->simulated);
+    EXPECT_EQ(ui::RewardGate::IsActive(), bool(next.As<RewardPanel>()));
+    next->Close();
+    EXPECT_TRUE(player->simulated);
+    EXPECT_FALSE(ui::RewardGate::IsActive());
+}
+
+TEST_P(EveryOverlay, AnUnloadOrQuitClosesItAndNothingNewOpens) {
+    const auto tryToReopen = [&] {
+        ++closed;
+        EXPECT_FALSE(Open(CountClosed()));
+    };
+    Open(tryToReopen);
+    game.Step();
+    game.LoadScene("Next", "[]");
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Overlay::AnyOpen());
+    EXPECT_FALSE(ui::RewardGate::IsActive());
+
+    Open(tryToReopen);
+    game.Quit();
+    EXPECT_EQ(closed, 2);
+}
+
+using OverlayFrame = OverlayFixture;
+
+TEST_F(OverlayFrame, ThePlayerStaysFrozenUntilTheLastOverlayCloses) {
+    player->velocity = {3, 0};
+    const Ref<Overlay> first = OpenCampfire({});
+    game.Step();
+    const Ref<Overlay> second = OpenPicker({});
+    game.Step();
+    first->Close();
+    EXPECT_FALSE(player->simulated);
+    second->Close();
+    EXPECT_TRUE(player->simulated);
+    EXPECT_EQ(player->velocity, engine::Vec2{});
+    EXPECT_EQ(Clock::Scale(), 1);
+}
+
+TEST_F(OverlayFrame, ABodyThatWasOffStaysOff) {
+    player->simulated = false;
+    OpenCampfire({});
+    game.Step();
+    game.Click("按钮_离开（什么都不做）");
+    EXPECT_FALSE(player->simulated);
+}
+
+TEST_F(OverlayFrame, WithoutAPlayerTheClockStopsUntilTheLastOverlayCloses) {
+    player->Owner().Destroy();
+    Clock::SetScale(0.5f);
+    const Ref<Overlay> below = OpenCampfire({});
+    game.Step(3);
+    OpenPicker({});
+    game.Step();
+    game.Click("按钮_完成");
+    EXPECT_EQ(Clock::Scale(), 0);
+    EXPECT_EQ(game.log.Count("[火堆] 场景里找不到 Tag=Player"), 1);
+    below->Close();
+    EXPECT_EQ(Clock::Scale(), 0.5f);
+}
+
+TEST_F(OverlayFrame, AFailedBuildClosesAtOnce) {
+    const auto brokenTest = [](const rules::CardPtr&) -> bool { throw std::runtime_error("坏了"); };
+    const auto* art = engine::Assets::Load<engine::Sprite>("Art/UI/Overlay/Button");
+    CardPickerPanel::Open("", "", run::RunState::DeckInstances(), 1, brokenTest, "", {}, CountClosed(), art, art);
+
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(game.log.Has("[选牌面板] 界面建不出来，直接收尾（不卡流程）：坏了"));
+    EXPECT_FALSE(CardPickerPanel::Instance());
+    EXPECT_FALSE(PanelArt::ButtonSprite);
+}
+
+}  // namespace
+}  // namespace encounters
