@@ -1,0 +1,121 @@
+#include "encounters/shop/shop_encounter.h"
+
+#include "encounters/shop/plain/shop_panel.h"
+#include "encounters/shop/shelf/shop_template_panel.h"
+#include "encounters/shop/shop_fixture.h"
+#include "engine/scene/scenes.h"
+#include "rules/cards/card_reward_pool.h"
+#include "rules/cyber/cyber_part_info.h"
+#include "run/marks/scene_marks.h"
+#include "run/rewards/relic_pool.h"
+#include "ui/hooks/scene_interaction_save.h"
+
+namespace encounters {
+namespace {
+
+using engine::Ref;
+using engine::Scenes;
+using testing::ElementsAre;
+
+class ShopEncounterTest : public ShopFixture {
+protected:
+    ShopEncounterTest() {
+        ui::SceneInteractionSave::Handler = [this](ui::SceneInteractionKind kind) {
+            saves.push_back(base::Format("{} {}", kind, run::SceneMarks::Count()));
+            return true;
+        };
+        EnterFloor();
+        shop = Scenes::FindFirst<ShopEncounter>();
+    }
+    ~ShopEncounterTest() override { ui::SceneInteractionSave::Handler = nullptr; }
+
+    void EnterFloor() {
+        game.LoadScene("Mall", R"([
+          { "name": "商店", "template": "Templates/商店" },
+          { "name": "玩家", "tag": "Player", "position": [1, 1],
+            "components": [{ "class": "Body", "gravityScale": 0 }, { "class": "BoxCollider" }] }])");
+        game.Step(3);
+    }
+
+    /// Each request, with the number of objects that were marked as used up by then.
+    std::vector<std::string> saves;
+    Ref<ShopEncounter> shop;
+};
+
+TEST_F(ShopEncounterTest, AVisitDeliversWhatIsPaidForAndSpendsTheShopForTheRun) {
+    SetGold(640);
+    const int deckBefore = DeckSize();
+    ASSERT_TRUE(MapInteractables::PickBest({})->TryInteract());
+    const ShopStock stock = ShopTemplatePanel::Instance()->Items();
+    ASSERT_EQ(stock.size(), 9u);
+    EXPECT_FALSE(shop->Open());
+    ScreenshotAtBothSizes("shop_shelf");
+
+    for (const char* slot : {"Card2", "Relic1", "Cyberware"}) {
+        game.Click(slot);
+        game.Click("Buy");
+    }
+    game.Click("Relic2");
+    game.Wait(0.2f);
+    game.Screenshot("shop_shelf_bought");
+    EXPECT_EQ(RunState::Gold(), 640 - stock[1].Price() - stock[5].Price() - stock[8].Price());
+    EXPECT_EQ(DeckSize(), deckBefore + 1);
+    EXPECT_EQ(RunState::DeckInstances().back()->Data(), stock[1].Card());
+    EXPECT_TRUE(RunState::HasRelic(stock[5].Relic()));
+    EXPECT_TRUE(RunState::HasAssembly(stock[8].Part()));
+
+    game.Click("Leave");
+    game.Step();
+    EXPECT_FALSE(shop);
+    EXPECT_THAT(saves, ElementsAre("ShopOpen 1", "ShopClose 1"));
+
+    EnterFloor();
+    EXPECT_FALSE(Scenes::FindFirst<ShopEncounter>(engine::Inactive::Include));
+    EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ShopEncounterTest, ALayoutWithoutAWayOutGivesWayToThePanelBuiltInCode) {
+    game.WriteAsset("UI/商店UI/ShopUI.json", R"({ "class": "Template", "name": "Broken", "children": [
+      { "name": "Canvas", "components": [{ "class": "Canvas" }] },
+      { "name": "Infor", "children": [{ "name": "Buy", "components": [{ "class": "Button" }] }] }]})");
+    RunState::AddRelic(Relic("白嫖券"));
+    const int deckBefore = DeckSize();
+    ASSERT_TRUE(shop->Open());
+    game.Step(2);
+    EXPECT_FALSE(ShopTemplatePanel::Instance());
+    ASSERT_TRUE(ShopPanel::Instance());
+    EXPECT_THAT(saves, ElementsAre("ShopOpen 1"));
+
+    game.Click("按钮_买");
+    ScreenshotAtBothSizes("shop_plain");
+    game.ClickText("移除一张牌（免费）");
+    game.Screenshot("shop_plain_removal");
+    game.ClickText("免费拿一张卡（白嫖券）");
+    game.Screenshot("shop_plain_coupon");
+    game.Click(game.Find("白嫖卡")->GetInChildren<engine::Button>());
+    EXPECT_EQ(DeckSize(), deckBefore + 2);
+    EXPECT_EQ(RunState::Gold(), 200 - ShopPanel::Instance()->Items()[0].Price());
+}
+
+TEST_F(ShopEncounterTest, UnloadingTheFloorUnderAnOpenShopAsksForTheClosingSaveOnce) {
+    shop->Open();
+    game.Step();
+    EnterFloor();
+    EXPECT_THAT(saves, ElementsAre("ShopOpen 1", "ShopClose 1"));
+    EXPECT_FALSE(Overlay::AnyOpen());
+    EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ShopEncounterTest, AShopWithNothingToSellStaysUnspent) {
+    shop->cardPool = engine::Assets::Create<rules::CardRewardPool>("cards");
+    shop->relicPool = engine::Assets::Create<run::RelicPool>("relics");
+    for (const rules::CyberPart part : rules::CyberPartInfo::All) RunState::AddAssembly(part);
+
+    EXPECT_FALSE(shop->Open());
+    EXPECT_TRUE(shop->CanInteract());
+    EXPECT_TRUE(saves.empty());
+    EXPECT_TRUE(game.log.Has("[商店] 商店：抽不出任何商品"));
+}
+
+}  // namespace
+}  // namespace encounters

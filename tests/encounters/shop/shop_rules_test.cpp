@@ -1,0 +1,47 @@
+#include "encounters/shop/paging.h"
+#include "encounters/shop/plain/shop_layout.h"
+#include "encounters/shop/shelf/shelf_rules.h"
+#include "encounters/shop/shelf/shop_info_area.h"
+
+namespace encounters {
+namespace {
+
+void ExpectClearOfEachOther(const std::vector<NamedBox>& boxes) {
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        // Boxes may touch.
+        const engine::Rect inner =
+            engine::Rect::Around(boxes[i].area.Centre(), boxes[i].area.Size() - engine::Vec2{0.1f, 0.1f});
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(inner.Overlaps(boxes[j].area)) << boxes[i].name << " " << boxes[j].name;
+    }
+}
+
+TEST(ShopPaging, ThePageIsKeptInsideTheList) {
+    EXPECT_EQ(ResolveRemovePage(0, 14, 3), (CardPage{0, 0, 0, 1}));
+    EXPECT_EQ(ResolveRemovePage(30, 14, -2), (CardPage{0, 0, 14, 3}));
+    EXPECT_EQ(ResolveRemovePage(30, 14, 9), (CardPage{2, 28, 30, 3}));
+    EXPECT_EQ(ResolveRemovePage(28, 14, 2), (CardPage{1, 14, 28, 2}));
+    EXPECT_EQ(ResolveRemovePage(3, 0, 1), (CardPage{1, 1, 2, 3}));
+}
+
+TEST(ShopLayout, LongRowsCloseUpAndAFullStockFitsWithoutOverlap) {
+    EXPECT_EQ(ShopLayout::CardAt(0, 5).buy.position.x, -500);
+    EXPECT_NEAR(ShopLayout::CardAt(0, 5).buy.position.y, -18, 0.01);
+    EXPECT_NEAR(ShopLayout::CardSpacing(7), 243.7, 0.05);
+    EXPECT_EQ(ShopLayout::RowAt(3, 4).buy.position.y, -243);
+    EXPECT_EQ(ShopLayout::RowAt(4, 5).buy.position.y, -255);
+
+    ExpectClearOfEachOther(ShopLayout::LayoutRects(5, 4, true));
+    ExpectClearOfEachOther(ShopLayout::LayoutRects(0, 0, false));
+    ExpectClearOfEachOther(ShopInfoArea::InfoLayoutRects());
+}
+
+TEST(ShopShelfRules, WrappingCountsCharactersAndKeepsTheAuthorsLines) {
+    EXPECT_EQ(WrapEvery("一二三四五六七", 3), "一二三\n四五六\n七");
+    EXPECT_EQ(WrapEvery("abc\r\n\nde\r\n", 3), "abc\n\nde\n");
+    EXPECT_EQ(WrapEvery("ab😀c", 3), "ab\n😀c");
+    EXPECT_EQ(WrapEvery("ab\r\n", 0), "ab\r\n");
+}
+
+}  // namespace
+}  // namespace encounters
