@@ -2,6 +2,8 @@
 
 #include "engine/clock.h"
 #include "engine/dialogue_tree/tree.h"
+#include "ui/scenes/dialogue_ui_bootstrap.h"
+#include "ui/scenes/scene_curtain.h"
 #include "world/dialogue/dialogue_manager.h"
 
 namespace world {
@@ -19,6 +21,14 @@ engine::Routine TreeWatch::WaitForEnd() const {
         co_await engine::NextFrame{};
     }
     while (!_ended) co_await engine::NextFrame{};
+}
+
+bool RaiseDialogueBox() {
+    return ui::DialogueUIBootstrap::SetSortingOrder(ui::SceneCurtain::SortingOrder + 1);
+}
+
+void LowerDialogueBox() {
+    ui::DialogueUIBootstrap::SetSortingOrder(ui::DialogueUIBootstrap::DefaultSortingOrder);
 }
 
 }  // namespace world

@@ -33,8 +33,8 @@ private:
     bool _ended = false;
 };
 
-/// The dialogue box's sorting orders: its usual one, and the one above the curtain and the battle screen.
-inline constexpr int NormalDialogueOrder = 1;
-inline constexpr int RaisedDialogueOrder = 451;
+/// Lifts the dialogue box above the curtain and the battle screen. False when it has no canvas to lift.
+bool RaiseDialogueBox();
+void LowerDialogueBox();
 
 }  // namespace world

@@ -7,6 +7,7 @@
 #include "base/enum_names.h"
 #include "base/event.h"
 #include "battle/launch/battle_outcome.h"
+#include "encounters/rewards/encounter_reward_context.h"
 #include "engine/physics/collider.h"
 #include "world/encounter/encounter_log.h"
 #include "world/encounter/group_draw.h"
@@ -30,7 +31,7 @@ constexpr bool ShouldGrantReward(bool encounterGrants, bool poolGrants, bool vic
 
 /// A monster on a floor. Walking into its trigger starts a battle against a group of its pool; once beaten it asks for
 /// a reward and is gone for the rest of the run. Its scene mark is that of its own node.
-class MonsterEncounter final : public engine::Component, public engine::ITriggerListener {
+class MonsterEncounter final : public engine::Component, public engine::ITriggerListener, public encounters::IRewardSource {
 public:
     const battle::MonsterPool* pool = nullptr;
     /// The ends of the segment on which it appears.
@@ -79,6 +80,8 @@ public:
     std::vector<engine::DebugCommand> DebugCommands() override;
 
 private:
+    friend class EncounterDebug;
+
     struct Segment {
         engine::Vec2 from;
         engine::Vec2 to;
@@ -108,7 +111,6 @@ private:
 
     engine::Ref<engine::Node> DestroyRoot() const;
     EncounterLog Log() const { return EncounterLog(logEncounter); }
-    std::string Describe() const;
 
     EncounterState _state = EncounterState::Idle;
     engine::Ref<battle::IBattleStarter> _starter;

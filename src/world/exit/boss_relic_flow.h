@@ -36,6 +36,8 @@ private:
     void OnPicked(const rules::RelicData* relic);
     void OnClosed();
     void Proceed();
+    /// A panel also closes when its scene is unloaded, and that must not lead to the next floor.
+    std::function<void()> WhileAlive(void (BossRelicFlowDriver::*step)());
 
     std::function<void()> _onProceed;
     const rules::RelicData* _picked = nullptr;

@@ -40,6 +40,8 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override;
+    /// A run that begins or is restored as the scene wakes raises no event.
+    void OnStart() override { Refresh(); }
     void OnUpdate() override { SyncBattleVisibility(); }
     void OnDisable() override;
 

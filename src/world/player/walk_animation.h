@@ -55,7 +55,9 @@ private:
     std::optional<int> ReadDirection();
     void Walk(bool right, float seconds);
     void Stand();
-    bool UsesLeftFrames() const;
+    /// Facing left without frames of its own for that.
+    bool IsMirrored() const;
+    const Frames& FramesInUse() const;
     void ForceStep(bool right);
     void Log(const std::string& message) const;
     void WarnOnce(const std::string& message);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace world {
+
+class MonsterEncounter;
+
+/// An encounter's commands for developers. They report to the log only, never to the encounters' file.
+class EncounterDebug {
+public:
+    static std::vector<engine::DebugCommand> Commands(MonsterEncounter& encounter);
+
+private:
+    static void LogState(const MonsterEncounter& encounter);
+    static void ForceIdle(MonsterEncounter& encounter);
+};
+
+/// For any one-shot object: marks its node as used up and loads the scene again, to show that it stays away.
+engine::DebugCommand ConsumeAndReloadCommand(engine::Component& oneShot, std::string_view logTag);
+
+}  // namespace world

@@ -1,0 +1,39 @@
+#include "world/hud/map_hud_state.h"
+
+#include <algorithm>
+
+#include "battle/launch/battle_launcher.h"
+#include "documents/inbox/mail_inbox.h"
+#include "encounters/map/map_interactables.h"
+#include "encounters/overlay/overlay.h"
+#include "engine/clock.h"
+#include "ui/manager/ui_manager.h"
+#include "ui/scenes/scene_curtain.h"
+
+namespace world {
+
+bool MapHudRules::CanShowPrompt(const encounters::IMapInteractable* target, bool blocked, bool dialogueBusy) {
+    return target && !blocked && !dialogueBusy && target->CanInteract();
+}
+
+bool MapHudState::IsBlockedNow() {
+    return MapHudRules::IsBlocked(battle::BattleLauncher::AnyBattleRunning(), AnyFullScreenPanelOpen(),
+                                  AnyFrameworkPanelOpen(), documents::MailInbox::IsOpen(),
+                                  engine::Clock::Scale() <= 0 || ui::SceneCurtain::IsCovering());
+}
+
+bool MapHudState::AnyFullScreenPanelOpen() {
+    return encounters::Overlay::AnyOpen();
+}
+
+bool MapHudState::AnyFrameworkPanelOpen() {
+    return ui::UIManager::HasInstance() && std::ranges::any_of(ui::UILayerInfo::All, [](ui::UILayer layer) {
+               return layer >= ui::UILayer::Window && ui::UIManager::Instance()->IsLayerOpen(layer);
+           });
+}
+
+bool MapHudState::IsDialogueBusy() {
+    return false;
+}
+
+}  // namespace world
