@@ -219,8 +219,7 @@ void CardView::OnEndDrag(const PointerEvent& event) {
     Owner().transform.position = _drag->home;
     Owner().transform.scale = _baseScale;
     _drag.reset();
-    // Losing the window's focus is not the player's choice to let go.
-    if (!event.cancelled) Notify(_handlers.dropped, event);
+    Notify(_handlers.dropped, event);
 }
 
 void CardView::OnPointerDown(const PointerEvent& event) {

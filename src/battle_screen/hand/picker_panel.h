@@ -16,7 +16,6 @@ public:
         std::string name;
         /// A row's name is this and its index.
         std::string rowPrefix;
-        std::string title;
         int maxRows = 0;
         /// Nothing outside the panel can be clicked while it is open.
         bool modal = false;

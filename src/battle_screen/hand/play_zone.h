@@ -28,8 +28,8 @@ public:
     void UpdatePlayZoneHint();
 
 private:
-    /// As fractions of the screen.
-    engine::Rect DefaultShares() const;
+    /// Its size in fractions of the screen.
+    engine::Vec2 DefaultShares() const;
     void EnsurePlayZoneHint();
 
     HudContext& _hud;

@@ -1,0 +1,100 @@
+#include "battle_screen/hand/picker_panel.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "battle_screen/screen/hud_context.h"
+#include "battle_screen/screen/picker_widgets.h"
+#include "engine/assets/assets.h"
+#include "engine/widgets/builders.h"
+
+namespace battle_screen {
+
+using engine::Button;
+using engine::Color;
+using engine::Ref;
+namespace place = engine::place;
+
+namespace {
+
+constexpr engine::Vec2 PanelPosition{0, 30};
+constexpr engine::Vec2 BlockerSize{6000, 6000};
+constexpr int TitleFontSize = 24;
+/// The title and the cancel button.
+constexpr int FixedRows = 2;
+
+constexpr Color PanelColor{0.05f, 0.06f, 0.09f, 0.94f};
+constexpr Color EdgeColor = Color::FromBytes(0x35, 0xd6, 0xe8);
+constexpr Color TitleColor = Color::FromBytes(0xff, 0xc8, 0x57);
+constexpr Color GreyedCaptionColor{0.52f, 0.52f, 0.56f, 1};
+constexpr Color GreyedButtonColor{0.15f, 0.15f, 0.17f, 0.98f};
+
+void FillRow(Button& row, const PickerPanel::Choice& choice) {
+    row.interactable = choice.choosable;
+    row.targetGraphic->color = choice.choosable ? PickerButtonColor : GreyedButtonColor;
+    const auto caption = row.Owner().GetInChildren<engine::Label>(engine::Inactive::Include);
+    caption->text = choice.caption;
+    caption->color = choice.choosable ? Color::White() : GreyedCaptionColor;
+}
+
+}  // namespace
+
+int PickerPanel::CountChoosable(const std::vector<Choice>& choices) {
+    return static_cast<int>(std::ranges::count_if(choices, &Choice::choosable));
+}
+
+void PickerPanel::Show(std::string title, const std::vector<Choice>& choices) {
+    EnsureBuilt();
+    _title->text = std::move(title);
+    for (size_t i = 0; i < _rows.size(); ++i) {
+        _rows[i]->Owner().SetActive(i < choices.size());
+        if (i < choices.size()) FillRow(*_rows[i], choices[i]);
+    }
+    LayoutRows(std::min(base::Count(choices), _design.maxRows));
+    _panel->SetAsLastSibling();
+    _panel->SetActive(true);
+}
+
+void PickerPanel::Hide() {
+    if (_panel) _panel->SetActive(false);
+}
+
+void PickerPanel::EnsureBuilt() {
+    if (_panel) return;
+    const auto backdrop = MakeImage(&_hud.Root(), _design.name, place::Centred(PanelPosition, {}), PanelColor);
+    backdrop->pointerTarget = true;
+    _panel = &backdrop->Owner();
+    if (_design.modal) {
+        MakeImage(_panel, "Blocker", place::Centred({}, BlockerSize), Color::Clear())->pointerTarget = true;
+    }
+    if (const auto* edge = engine::Assets::Load<engine::Sprite>("Art/UI/Card/Brackets")) {
+        MakeImage(_panel, "Edge", place::Stretched(), EdgeColor, edge);
+    }
+
+    const PickerWidgets& widgets = _hud.Widgets();
+    _title = widgets.MakePickerLabel(_panel, "Title", "", TitleFontSize, {}, false);
+    _title->color = TitleColor;
+    // The title ends in a card's name, and may need a second line.
+    _title->wrap = true;
+    _title->bestFit = true;
+    _title->maxFontSize = TitleFontSize;
+
+    for (int row = 0; row < _design.maxRows; ++row) {
+        _rows.push_back(widgets.MakePickerButton(_panel, _design.rowPrefix + std::to_string(row), 0));
+        _rows.back()->OnClick(std::bind_front(_design.picked, row));
+    }
+    _cancel = widgets.MakePickerButton(_panel, "Cancel", 0);
+    PickerWidgets::SetPickerButtonLabel(_cancel, "取消");
+    _cancel->OnClick(_design.cancelled);
+}
+
+void PickerPanel::LayoutRows(int shownRows) {
+    const int rowCount = shownRows + FixedRows;
+    _panel->transform.size = {PickerWidth, PickerPanelHeight(rowCount)};
+    int row = 0;
+    _title->Owner().transform.position.y = PickerRowY(row++, rowCount);
+    for (const Ref<Button>& button : _rows) button->Owner().transform.position.y = PickerRowY(row++, rowCount);
+    _cancel->Owner().transform.position.y = PickerRowY(rowCount - 1, rowCount);
+}
+
+}  // namespace battle_screen
