@@ -2,6 +2,7 @@
 
 #include "battle_screen/cards/card_face_template.h"
 #include "battle_screen/cards/card_view.h"
+#include "battle_screen/hand/card_flight_view.h"
 #include "battle_screen/units/buff_bar_view.h"
 #include "battle_screen/units/buff_icon_cell.h"
 #include "battle_screen/units/buff_tooltip_view.h"
@@ -12,13 +13,14 @@
 namespace battle_screen {
 
 void RegisterClasses() {
-    engine::RegisterClasses<CardView>();
+    engine::RegisterClasses<CardView, CardFlightView>();
     engine::RegisterClasses<BuffBarView, BuffIconCell, BuffTooltipView, EnemySlotView, HurtFeedback, RectHurtShake>();
 }
 
 void ResetStatics() {
     CardFace::ResetStatics();
     CardFaceTemplate::ResetStatics();
+    CardFlightView::ResetStatics();
     BuffTooltipView::ResetStatics();
     EnemySlotView::SetHealthBarArt(nullptr, nullptr);
 }
