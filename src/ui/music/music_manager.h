@@ -74,9 +74,9 @@ private:
 
     void Execute(const MusicTransition& transition, const std::string& reason);
     void EnsureSource();
+    /// Null only stops the old one.
     void ApplyClip(const engine::AudioClip* clip);
     engine::Routine FadeIn();
-    void CancelFade();
     void Log(const std::string& message) const;
 
     MusicState _state;

@@ -91,7 +91,7 @@ private:
     engine::Routine ShowRoutine(int token);
     engine::Routine HideRoutine(int token);
     engine::Routine Fade(float to, float duration, int token);
-    engine::Routine RunHook(engine::Routine hook, int token);
+    engine::Routine RunTransition(engine::Routine transition, ui::ScreenState goal, int token);
     void SetTakesInput(bool takesInput);
     void SettleAs(ui::ScreenState state);
     void DeactivateIfWanted();
