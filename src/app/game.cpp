@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "battle/launch/launch_hooks.h"
 #include "battle/module.h"
 #include "battle_screen/module.h"
 #include "devtools/module.h"
@@ -8,7 +9,10 @@
 #include "rules/module.h"
 #include "run/module.h"
 #include "save/module.h"
+#include "ui/manager/battle_hooks.h"
 #include "ui/module.h"
+#include "ui/music/music_manager.h"
+#include "ui/scenes/dialogue_ui_bootstrap.h"
 #include "world/module.h"
 
 namespace app {
@@ -41,13 +45,19 @@ void ResetStatics() {
 }
 
 /// Lower folders declare these hooks, which do nothing until they are plugged in here.
-void PlugHooks() {}
+void PlugHooks() {
+    battle::LaunchHooks::Current().ensureScreenManager = ui::EnsureScreenManager;
+    battle::LaunchHooks::Current().closeBattleScreen = ui::CloseBattleScreen;
+}
 
 }  // namespace
 
 engine::StartupHooks GameHooks() {
     engine::StartupHooks hooks;
     hooks.reset = {RegisterClasses, ResetStatics, PlugHooks};
+    hooks.beforeFirstScene.push_back(ui::MusicManager::BootstrapOnPlay);
+    hooks.afterFirstScene.push_back(ui::DialogueUIBootstrap::Bootstrap);
+    hooks.afterFirstScene.push_back(ui::MusicManager::FallbackFirstSceneOnPlay);
     return hooks;
 }
 
