@@ -4,10 +4,13 @@
 #include "battle/module.h"
 #include "battle_screen/module.h"
 #include "devtools/module.h"
+#include "documents/inbox/mail_inbox.h"
+#include "documents/mail/mail_database.h"
 #include "documents/module.h"
 #include "encounters/module.h"
 #include "rules/module.h"
 #include "run/module.h"
+#include "run/state/run_starter.h"
 #include "save/module.h"
 #include "ui/manager/battle_hooks.h"
 #include "ui/module.h"
@@ -48,6 +51,7 @@ void ResetStatics() {
 void PlugHooks() {
     battle::LaunchHooks::Current().ensureScreenManager = ui::EnsureScreenManager;
     battle::LaunchHooks::Current().closeBattleScreen = ui::CloseBattleScreen;
+    run::RunStarter::ClearReadStateForLocked = documents::MailDatabase::ClearReadStateForLocked;
 }
 
 }  // namespace
@@ -57,6 +61,7 @@ engine::StartupHooks GameHooks() {
     hooks.reset = {RegisterClasses, ResetStatics, PlugHooks};
     hooks.beforeFirstScene.push_back(ui::MusicManager::BootstrapOnPlay);
     hooks.afterFirstScene.push_back(ui::DialogueUIBootstrap::Bootstrap);
+    hooks.afterFirstScene.push_back(documents::MailInbox::Bootstrap);
     hooks.afterFirstScene.push_back(ui::MusicManager::FallbackFirstSceneOnPlay);
     return hooks;
 }
