@@ -222,6 +222,8 @@ std::unique_ptr<Node> TreeBuilder::Copy(const Node& original) {
             copy->_enabled = component->_enabled;
             pair(*component, *to->_components.emplace_back(std::move(copy)));
         }
+        // The companions came along; this is for a canvas, which takes over its node's placement here.
+        for (const Ref<Component>& component : to->GetAll<Component>()) component->AddCompanions(*to);
         for (const auto& child : from._children) {
             if (!child->_doomed) to->AdoptChild(self(self, *child));
         }
