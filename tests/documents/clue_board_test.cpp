@@ -23,6 +23,7 @@ protected:
     ClueBoard() {
         MailInbox::SuppressInCurrentScene(true);
         game.LoadScene("Title", R"([{"name": "Events", "components": [{"class": "EventSystem"}]}])");
+        game.log.Clear();
     }
 
     void ReachTheEnding() { run::GameFlag::Set("线索板.结局完成", true); }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battle/launch/battle_launcher.h"
 #include "documents/inbox/mail_inbox_view.h"
 #include "documents/mail/mail_database.h"
 #include "engine/clock.h"
@@ -20,6 +21,8 @@ using testing::IsEmpty;
 
 class Inbox : public testing::Test {
 protected:
+    Inbox() { game.log.Clear(); }
+
     void FinishFade() { game.Wait(0.25f); }
     void ClickIcon() {
         game.Click("MailIconButton");
@@ -212,6 +215,31 @@ TEST_F(Inbox, ItsEventSystemGivesWayToTheScenesAndNoKeyPressesItsButtons) {
     EXPECT_FALSE(MailInbox::IsOpen());
 }
 
+TEST_F(Inbox, TheIconIsHiddenWhileABattleRuns) {
+    const battle::BattleRequest request{.fallbackEnemyCount = 1};
+    ASSERT_TRUE(engine::Node::Create("Battle")->Add<battle::BattleLauncher>()->Begin(&request));
+    game.Wait(0.25f);
+    EXPECT_FALSE(MailInbox::IsIconVisible());
+}
+
+TEST_F(Inbox, ItWorksWithoutItsArt) {
+    for (const char* name : {"弹窗底图", "选中按钮", "未选中按钮", "邮箱图标", "99+", "❌"}) {
+        game.WriteAsset(base::Format("ArtsResources/MailUI/{}.png", name), "broken");
+    }
+    game.Restart();
+    EXPECT_EQ(game.log.Count("[邮箱] 找不到"), 6);
+    AddMails(98);
+    EXPECT_EQ(Badge(), "99+");
+
+    ClickIcon();
+    const engine::Rect panel = game.Find("MailWindow/Panel")->WorldRect();
+    EXPECT_LT(game.PixelAt(panel.min + engine::Vec2{1, 1}).r, 0.1f);
+    EXPECT_GT(game.PixelAt(panel.min + engine::Vec2{8, 8}).r, 0.9f);
+    game.ClickText("×");
+    FinishFade();
+    EXPECT_FALSE(MailInbox::IsOpen());
+}
+
 TEST_F(Inbox, AnAuthoredLayoutIsBoundHoweverLittleItNames) {
     game.WriteAsset("UI/MailInbox.json", R"({"class": "Template", "name": "Layout",
         "components": [{"class": "Canvas"}, {"class": "MailInboxView", "iconRoot": "Icon", "windowRoot": "Window"}],
@@ -220,6 +248,7 @@ TEST_F(Inbox, AnAuthoredLayoutIsBoundHoweverLittleItNames) {
           {"name": "Window", "children": [
             {"name": "Close", "components": [{"class": "Image"}, {"class": "Button"}]}]}]})");
     game.Restart();
+    game.log.Clear();
     game.Step();
     game.Click("MailInbox/Icon");
     FinishFade();
