@@ -25,12 +25,14 @@ protected:
             return true;
         };
         EnterFloor();
+        run::RandomManager::Instance()->StartRun(2107);
         shop = Scenes::FindFirst<ShopEncounter>();
     }
     ~ShopEncounterTest() override { ui::SceneInteractionSave::Handler = nullptr; }
 
     void EnterFloor() {
         game.LoadScene("Mall", R"([
+          { "name": "随机数", "components": [{ "class": "RandomManager" }] },
           { "name": "商店", "template": "Templates/商店" },
           { "name": "玩家", "tag": "Player", "position": [1, 1],
             "components": [{ "class": "Body", "gravityScale": 0 }, { "class": "BoxCollider" }] }])");

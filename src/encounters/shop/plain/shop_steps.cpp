@@ -20,28 +20,19 @@ using ui::PanelInk;
 
 constexpr PanelBox TitleBox{{0, 250}, {1500, 48}};
 constexpr PanelBox CaptionBox{{0, 200}, {1500, 36}};
-constexpr engine::Color StripColor = engine::Color::FromBytes(0x12, 0x14, 0x2a);
+constexpr PanelBox VeilBox{{0, ShopLayout::CardY}, {1520, 336}};
+constexpr engine::Color VeilColor = engine::Color::FromBytes(0x12, 0x14, 0x2a, 245);
 constexpr engine::Color RemoveCellColor{0.34f, 0.24f, 0.24f, 1};
 
 constexpr PanelBox BottomButtonAt(float x) {
     return {{x, -300}, {200, 48}};
 }
 
-/// A step has no backdrop, so a line that crosses the card faces needs a strip of its own to be read.
-void MakeStrip(const ShopWidgets& step, const PanelBox& box) {
-    engine::MakeImage(step.Parent(), "字底", engine::place::Centred(box.position, box.size + engine::Vec2{0, 16}),
-                      StripColor);
-}
-
 void BeginStep(const ShopWidgets& step, std::string title) {
     Overlay::ClearPage(step.Parent());
-    MakeStrip(step, TitleBox);
+    // The step's texts could not be read against the card faces. The shop's own buttons stay clear of the veil.
+    engine::MakeImage(step.Parent(), "字底", engine::place::Centred(VeilBox.position, VeilBox.size), VeilColor);
     step.Text("标题", TitleBox, 34, std::move(title), PanelInk::Ink);
-}
-
-void ShowEmpty(const ShopWidgets& step, std::string notice) {
-    MakeStrip(step, ShopLayout::EmptyNotice);
-    step.EmptyNotice(std::move(notice));
 }
 
 void EndStep(const ShopWidgets& step) {
@@ -70,7 +61,7 @@ void ShowRemoveStep(const ShopWidgets& step, int page, const std::function<void(
                         [choose, card] { choose(card); });
         }
     }
-    if (deck.empty()) ShowEmpty(step, "（牌组是空的，没什么可移除）");
+    if (deck.empty()) step.EmptyNotice("（牌组是空的，没什么可移除）");
     if (shown.totalPages > 1) {
         const auto addTurner = [&](const char* label, float x, int toPage, bool available) {
             const auto turn = [step, toPage, choose] { ShowRemoveStep(step, toPage, choose); };
@@ -84,10 +75,9 @@ void ShowRemoveStep(const ShopWidgets& step, int page, const std::function<void(
 
 void ShowFreeCardStep(const ShopWidgets& step, const run::CardList& choices, const CouponDelivery& choose) {
     BeginStep(step, "白嫖券：选一张免费拿走（只这一次）");
-    MakeStrip(step, CaptionBox);
     step.Text("说明", CaptionBox, 22,
               "候选 5 张的稀有度分布与商店一致（2 普通 + 2 罕见 + 1 稀有）；不花钱，直接进牌组。", PanelInk::Hint);
-    if (choices.empty()) ShowEmpty(step, "（抽不出候选卡 —— 卡牌奖励池是空的？这一步作废，不消耗次数）");
+    if (choices.empty()) step.EmptyNotice("（抽不出候选卡 —— 卡牌奖励池是空的？这一步作废，不消耗次数）");
     for (int i = 0; i < base::Count(choices); ++i) {
         const rules::CardData* card = choices[i];
         const std::string text = Format("{}\n{}\n{}", card->DisplayName(), OverlayCard::RarityNameOf(card->Rarity()),
