@@ -29,6 +29,7 @@ protected:
         node->SetTag("Player");
         player = node->Add<engine::Body>([](engine::Body& body) { body.gravityScale = 0; });
         node->Add<engine::BoxCollider>();
+        game.log.Clear();
     }
 
     /// Counts its calls in `closed`.

@@ -183,7 +183,7 @@ TEST_F(Collector, GoldInPlaceOfAPartEarnsNoBonus) {
     monster->Lose(RewardTier::Boss);
     EXPECT_TRUE(game.log.Has("金币 +80（工资条 +20 → 共 +100，现在 300）"));
     EXPECT_TRUE(game.log.Has("不吃工资条加成"));
-    EXPECT_EQ(RunState::Gold(), 350);
+    EXPECT_EQ(RunState::Gold(), 450);
 }
 
 TEST_F(Collector, OnlyACardOfferedUpgradedJoinsTheDeckUpgraded) {

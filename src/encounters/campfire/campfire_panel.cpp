@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "run/rewards/boss_relic_rules.h"
 #include "run/state/run_state.h"
+#include "ui/text/reward_text.h"
 
 namespace encounters {
 
@@ -60,6 +61,7 @@ void ApplyChoiceLabelStyle(Label& label) {
     label.fontSize = label.maxFontSize = ChoiceLabelBaseFontSize;
     label.minFontSize = ChoiceLabelMinFontSize;
     label.bestFit = true;
+    label.wrap = false;
 }
 
 /// Why the player may not rest; none when they may.
@@ -109,6 +111,7 @@ void CampfirePanel::BuildUi(int healAmount) {
     if (const std::optional<std::string> reason = RestRefusal()) {
         rest.button->interactable = false;
         rest.label->text = "休息（" + *reason + "）";
+        rest.label->color = ui::PanelInk::SoldOut;
         _hint->text += "　" + *reason;
     }
     _choiceHint = _hint->text;

@@ -136,6 +136,7 @@ void BuildUpgradePreview(CampfirePanel& panel, Ref<Node> layer, const rules::Car
     const Ref<Image> mat = MakeImage(layer, "预览衬底", place::Centred({0, -37}, {340, 470}), {0.04f, 0.05f, 0.1f, 1});
     PanelArt::Border(&mat->Owner(), mat->Owner().transform.size, 2, PanelInk::Gold);
     mat->Owner().SetAsFirstSibling();
+    AddButton(mat, hide)->navigable = false;
 }
 
 void BuildForgeConfirm(CampfirePanel& panel, Ref<Node> layer, const ForgeConfirmState& state) {

@@ -3,6 +3,7 @@
 #include "base/guarded.h"
 #include "base/scope.h"
 #include "encounters/overlay/panel_art.h"
+#include "engine/assets/assets.h"
 #include "ui/text/battle_hud_font.h"
 #include "ui/text/reward_text.h"
 
@@ -11,6 +12,9 @@ namespace encounters {
 using namespace engine;
 
 namespace {
+
+/// Drawn in greys, to take the fallback colour of a button that has no art of its own.
+constexpr std::string_view PlainButtonShape = "Art/UI/Button";
 
 /// At rest a button is a little darker than its art, so that it lights up under the pointer.
 constexpr StateColors ButtonStates{
@@ -130,6 +134,7 @@ void Overlay::ClearPage(Ref<Node> page) {
 Overlay::TextButton Overlay::MakeButton(Ref<Node> parent, const std::string& label, Vec2 position, Vec2 size,
                                         Color fallbackColor, Callback onClick) const {
     const Ref<Image> image = MakeImage(parent, "按钮_" + label, place::Centred(position, size));
+    image->sprite = Assets::Load<Sprite>(PlainButtonShape);
     PanelArt::Button(image, fallbackColor);
     return {AddButton(image, std::move(onClick), ButtonStates), image,
             MakeText(&image->Owner(), "字", {}, size, _kind.buttonFontSize, label, ui::PanelInk::ButtonLabel)};

@@ -67,6 +67,10 @@ void CardPickerPanel::BuildUi(const std::string& title, const std::string& hint)
     _summary = MakeText(Root(), "进度", {0, SummaryY}, {1500, 40}, 26, "", {0.85f, 0.87f, 0.92f, 1});
     _doneLabel =
         MakeButton(Root(), "完成", {0, DoneButtonY}, {260, 64}, button_color::Neutral, [this] { Close(); }).label;
+    // The label that counts the picks needs two lines, and they have to stay inside the button.
+    _doneLabel->Owner().transform.size -= Vec2{48, 12};
+    _doneLabel->bestFit = true;
+    _doneLabel->maxFontSize = Kind.buttonFontSize;
     RefreshProgress();
 }
 
