@@ -3,6 +3,7 @@
 #include "battle/launch/launch_hooks.h"
 #include "battle/module.h"
 #include "battle_screen/module.h"
+#include "battle_screen/screen/launch_support.h"
 #include "devtools/module.h"
 #include "documents/inbox/mail_inbox.h"
 #include "documents/mail/mail_database.h"
@@ -49,6 +50,7 @@ void ResetStatics() {
 
 /// Lower folders declare these hooks, which do nothing until they are plugged in here.
 void PlugHooks() {
+    battle_screen::PlugScreenHooks(battle::LaunchHooks::Current());
     battle::LaunchHooks::Current().ensureScreenManager = ui::EnsureScreenManager;
     battle::LaunchHooks::Current().closeBattleScreen = ui::CloseBattleScreen;
     run::RunStarter::ClearReadStateForLocked = documents::MailDatabase::ClearReadStateForLocked;

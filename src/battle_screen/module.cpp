@@ -3,6 +3,9 @@
 #include "battle_screen/cards/card_face_template.h"
 #include "battle_screen/cards/card_view.h"
 #include "battle_screen/hand/card_flight_view.h"
+#include "battle_screen/screen/battle_hud_launcher.h"
+#include "battle_screen/screen/battle_hud_screen.h"
+#include "battle_screen/screen/hint_plate.h"
 #include "battle_screen/units/buff_bar_view.h"
 #include "battle_screen/units/buff_icon_cell.h"
 #include "battle_screen/units/buff_tooltip_view.h"
@@ -15,6 +18,7 @@ namespace battle_screen {
 void RegisterClasses() {
     engine::RegisterClasses<CardView, CardFlightView>();
     engine::RegisterClasses<BuffBarView, BuffIconCell, BuffTooltipView, EnemySlotView, HurtFeedback, RectHurtShake>();
+    engine::RegisterClasses<BattleHudLauncher, BattleHudScreen, HintPlate>();
 }
 
 void ResetStatics() {
@@ -23,6 +27,7 @@ void ResetStatics() {
     CardFlightView::ResetStatics();
     BuffTooltipView::ResetStatics();
     EnemySlotView::SetHealthBarArt(nullptr, nullptr);
+    HudDiagnostics::ResetStatics();
 }
 
 }  // namespace battle_screen

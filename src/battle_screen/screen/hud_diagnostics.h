@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/ref.h"
+#include "rules/cards/card_instance.h"
 
 namespace battle_screen {
 
@@ -28,8 +29,18 @@ public:
     std::string DescribeHandContents() const;
     /// Logs the wiring self-check.
     void DumpWiring() const;
+    /// Whether a click would reach the first card, the end-turn button and the first enemy.
+    std::string DescribeClickability() const;
+
+    /// A short number for a card, which stays the same for as long as the card lives.
+    static std::string RuntimeId(const rules::CardPtr& card);
+    static void ResetStatics();
 
 private:
+    /// -1 when it is not in the hand.
+    int HandIndexOf(const rules::CardPtr& card) const;
+    std::string DescribePlaceInHand(const rules::CardPtr& card) const;
+
     const BattleHudScreen& _screen;
 };
 

@@ -30,6 +30,8 @@ class PickerWidgets {
 public:
     /// Null leaves buttons in their plain colour.
     const engine::Sprite* buttonSprite = nullptr;
+    /// A nine-sliced edge for the panels; null leaves them bare.
+    const engine::Sprite* panelFrameSprite = nullptr;
     /// Lends its font when there is no shared one.
     engine::Ref<engine::Label> fontSource;
 
@@ -39,6 +41,8 @@ public:
     /// One row in size, with an empty caption.
     engine::Ref<engine::Button> MakePickerButton(engine::Ref<engine::Node> parent, std::string name, float y) const;
     static void SetPickerButtonLabel(engine::Ref<engine::Button> button, std::string text);
+    /// Adds the child "Frame" around a panel. Nothing without `panelFrameSprite`.
+    void FramePanel(engine::Ref<engine::Node> panel) const;
     /// Nothing without `buttonSprite`.
     void ApplyButtonSpriteTo(engine::Image& image) const;
 };

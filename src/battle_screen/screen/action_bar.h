@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/event.h"
+#include "battle_screen/screen/hud_context.h"
+#include "battle_screen/screen/hud_settings.h"
+
+namespace battle_screen {
+
+inline constexpr std::string_view EnemyTurnText = "敌人行动中…";
+
+/// "第 3 回合", or a dash before the first round.
+std::string FormatRoundLabel(int round);
+
+/// The end-turn and pause buttons, and the texts for the round, the energy, the piles and the hint.
+class ActionBar {
+public:
+    base::Event<> EndTurnClicked;
+    base::Event<> PauseClicked;
+
+    ActionBar(const HudContext& hud, const HudSettings& settings) : _hud(hud), _settings(settings) {}
+
+    /// The art's button takes the place of the template's own, which is hidden.
+    void AdoptNextTurnButton(engine::Ref<engine::Button> button);
+    void AdoptPauseButton(engine::Ref<engine::Button> button);
+    /// Starts and stops listening to the template's own end-turn button.
+    void Subscribe();
+    void Unsubscribe() { _endTurnListener.Reset(); }
+
+    void RefreshActionBar(bool pausePageOpen) const;
+    void RefreshRound() const;
+    void RefreshEnergy() const;
+    void RefreshPiles() const;
+    void SetHint(std::string_view text) const;
+
+    engine::Ref<engine::Button> NextTurnButton() const { return _battleNextTurnButton; }
+    engine::Ref<engine::Button> PauseButton() const { return _battlePauseButton; }
+    bool IsEndTurnListenerAttached() const { return bool(_endTurnListener); }
+    bool IsPauseListenerAttached() const { return bool(_pauseListener); }
+
+private:
+    void HideCodeEndTurnButton() const;
+
+    const HudContext& _hud;
+    const HudSettings& _settings;
+    engine::Ref<engine::Button> _battleNextTurnButton;
+    engine::Ref<engine::Button> _battlePauseButton;
+    base::Subscription _endTurnListener;
+    base::Subscription _nextTurnListener;
+    base::Subscription _pauseListener;
+};
+
+}  // namespace battle_screen
