@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "documents/inbox/mail_inbox.h"
+#include "engine/clock.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/physics/body.h"
+#include "run/state/run_state.h"
+#include "ui/manager/ui_manager.h"
+#include "ui/scenes/scene_curtain.h"
+#include "ui/screens/ui_screen_behaviour.h"
+#include "world/exit/boss_relic_flow.h"
+#include "world/exit/floor_exit.h"
+#include "world/hud/interact_prompt.h"
+#include "world/hud/run_gold_hud.h"
+#include "world/player/camera_follow.h"
+#include "world/player/map_player_mover.h"
+#include "world/test_floor.h"
+#include "encounters/pickers/boss_relic_panel.h"
+
+namespace world {
+namespace {
+
+using engine::Key;
+using engine::Scenes;
+using engine::Vec2;
+using test::TestFloor;
+
+class PlainScreen final : public ui::UIScreenBehaviour {};
+
+void OpenScreen(ui::UILayer layer) {
+    const auto manager = ui::UIManager::Instance();
+    const std::string id = base::EnumName(layer);
+    manager->RegisterFactory(id, [=] {
+        return engine::Node::Create(id)->Add<PlainScreen>([&](PlainScreen& screen) {
+            screen.id = id;
+            screen.layer = layer;
+        });
+    });
+    manager->Open(id);
+}
+
+Vec2 Velocity() {
+    return Scenes::FindFirst<engine::Body>()->velocity;
+}
+
+/// The sprite's name, with "<" in front when it is mirrored.
+std::string Pose(const TestFloor& game, std::string_view node) {
+    const auto look = game.Find(node)->Get<engine::SpriteRenderer>();
+    return (look->flipX ? "<" : "") + look->sprite->Name();
+}
+
+TEST(Walking, KeysAndButtonsAddUpAndNoDirectionIsFaster) {
+    EXPECT_EQ(WalkDirection({1, 0}, -1), Vec2{});
+    EXPECT_EQ(WalkDirection({1, 0}, 1), (Vec2{1, 0}));
+    EXPECT_FLOAT_EQ(WalkDirection({1, 1}, 1).x, std::sqrt(0.5f));
+}
+
+TEST(Walking, ThePlayerStaysOnTheFloorAndTheViewInsideItsPicture) {
+    TestFloor game;
+    game.Enter(R"({"template": "Templates/电梯"})");
+    const auto camera = game.Find("Camera");
+    game.KeyDown(Key::W);
+    game.HoldKey(Key::A, 1.5f);
+    game.KeyUp(Key::W);
+    EXPECT_NEAR(game.PlayerPosition().x, 0.85f, 0.1f);
+    EXPECT_NEAR(game.PlayerPosition().y, -1.55f, 0.1f);
+    EXPECT_NEAR(camera->WorldPosition().x, 9.6f, 0.01f);
+    game.Step(3);
+    EXPECT_EQ(Pose(game, "Player/Look"), "<主角_站立");
+
+    game.KeyDown(Key::S);
+    game.KeyDown(Key::D);
+    game.Wait(1);
+    game.KeyUp(Key::S);
+    EXPECT_THAT(Pose(game, "Player/Look"), testing::StartsWith("主角_行走"));
+    game.Wait(11);
+    EXPECT_NEAR(game.PlayerPosition().x, 56.75f, 0.1f);
+    EXPECT_NEAR(game.PlayerPosition().y, -2.3f, 0.1f);
+    EXPECT_NEAR(camera->WorldPosition().x, 48, 0.01f);
+    EXPECT_NEAR(camera->WorldPosition().y, 0, 0.01f);
+    EXPECT_TRUE(game.Sees("交互进入下一层"));
+    game.Screenshot("floor_end");
+    EXPECT_THAT(game.log.Problems(), testing::IsEmpty());
+}
+
+TEST(Walking, TheCameraTakesItsBoundsFromAnyTwoCornersOrASprite) {
+    TestFloor game;
+    game.Enter();
+    const auto follow = Scenes::FindFirst<CameraFollow2D>();
+    follow->minBounds = {20, 12};
+    follow->maxBounds = {-20, -12};
+    EXPECT_NEAR(follow->ClampToBounds({99, -99}).x, 10.4f, 0.001f);
+    EXPECT_NEAR(follow->ClampToBounds({99, -99}).y, -6.6f, 0.001f);
+    follow->maxBounds.x = 16;
+    EXPECT_NEAR(follow->ClampToBounds({99, 0}).x, 18, 0.001f) << "narrower than the view";
+    follow->maxBounds.x = 20;
+    EXPECT_EQ(follow->ClampToBounds({99, 99}), (Vec2{99, 99})) << "no area, no bounds";
+    follow->autoBoundsFrom = game.Find("Backdrop");
+    EXPECT_NEAR(follow->ClampToBounds({99, 0}).x, 48, 0.001f);
+}
+
+TEST(Walking, AFrameCycleMirrorsRestsAndFreezesWithTheClock) {
+    TestFloor game;
+    game.LoadScene("Stage", R"([{"name": "Walker", "components": [{"class": "Body", "gravityScale": 0},
+        {"class": "PlayerWalkAnimation2D", "framesPerSecond": 4,
+         "rightFrames": ["Art/People/主角_站立", "Art/People/主角_行走1", null]}]}])");
+    const auto body = Scenes::FindFirst<engine::Body>();
+    body->velocity.x = -1;
+    game.Wait(0.3f);
+    EXPECT_EQ(Pose(game, "Walker"), "<主角_行走1");
+    engine::Clock::SetScale(0);
+    game.Wait(0.3f);
+    EXPECT_EQ(Pose(game, "Walker"), "<主角_行走1");
+    engine::Clock::SetScale(1);
+    body->velocity.x = 1;
+    game.Wait(0.22f);
+    EXPECT_EQ(Pose(game, "Walker"), "主角_行走1") << "turning restarts the timer, not the cycle";
+    body->velocity.x = 0;
+    game.Step();
+    EXPECT_EQ(Pose(game, "Walker"), "主角_站立");
+}
+
+TEST(TouchButtons, HoldToWalkUntilBothAreHeldOrTheFingerSlidesOff) {
+    TestFloor game;
+    game.Enter();
+    game.TouchDown("Right", 0);
+    game.Step(3);
+    EXPECT_GT(Velocity().x, 0);
+    game.TouchDown("Left", 1);
+    game.Step(3);
+    EXPECT_EQ(Velocity().x, 0);
+    game.TouchUp(0);
+    game.Step(3);
+    EXPECT_LT(Velocity().x, 0);
+    game.TouchMove(Vec2{900, 500}, 1);
+    game.TouchMove("Left", 1);
+    game.Step(3);
+    EXPECT_EQ(Velocity().x, 0);
+}
+
+TEST(TouchButtons, ATemplateWithoutTheInteractButtonStillWalks) {
+    TestFloor game;
+    game.WriteAsset("UI/Move/Move.json", R"({"class": "Template", "children": [{"name": "Pad", "children": [
+        {"name": "Left", "position": [-200, 0], "components": [{"class": "Image"}]},
+        {"name": "Right", "components": [{"class": "Image"}],
+         "children": [{"name": "Caption", "components": [{"class": "Label", "text": "向右"}]}]}]}]})");
+    game.Enter();
+    EXPECT_EQ(game.log.Count("找不到交互按钮"), 1);
+    EXPECT_FALSE(game.Sees("向右"));
+    game.TouchDown("Right");
+    game.Step(3);
+    EXPECT_GT(Velocity().x, 0);
+}
+
+TEST(Blocking, WhateverCoversTheMapStopsThePlayerThePromptAndTheButtons) {
+    const struct {
+        const char* name;
+        std::function<void()> open, close;
+    } blockers[] = {
+        {"overlay", [] { BossRelicFlow::DebugOpenPicker(3); }, [] { encounters::BossRelicPanel::Instance()->Close(); }},
+        {"screen", [] { OpenScreen(ui::UILayer::Window); }, [] { ui::UIManager::Instance()->CloseAll(); }},
+        {"inbox", [] { documents::MailInbox::Open(); }, documents::MailInbox::Close},
+        {"clock", [] { engine::Clock::SetScale(0); }, [] { engine::Clock::SetScale(1); }},
+        {"curtain", [] { Scenes::FindFirst<MapPlayerMover>()->StartRoutine(ui::SceneCurtain::FadeToBlack(0)); },
+         ui::SceneCurtain::HideNow},
+    };
+    TestFloor game;
+    for (const auto& blocker : blockers) {
+        SCOPED_TRACE(blocker.name);
+        game.Enter(TestFloor::Exit());
+        game.TouchDown("Left");
+        blocker.open();
+        game.Step(4);
+        EXPECT_FALSE(game.CanWalk());
+        EXPECT_FALSE(game.Sees("交互进入下一层"));
+        EXPECT_FALSE(game.CanReach("Inter"));
+        game.PressKey(Key::E);
+        EXPECT_FALSE(game.TheExit()->Used());
+
+        blocker.close();
+        game.Wait(0.6f);
+        EXPECT_EQ(Velocity(), Vec2{}) << "the held button was let go of";
+        game.TouchUp();
+        EXPECT_TRUE(game.Sees("交互进入下一层"));
+        EXPECT_TRUE(game.CanWalk());
+    }
+    OpenScreen(ui::UILayer::Battlefield);
+    game.Step(4);
+    EXPECT_TRUE(game.CanWalk());
+}
+
+TEST(Blocking, UnblockingLeavesOffWhatTheDesignerSwitchedOff) {
+    TestFloor game;
+    game.LoadScene("Stage", R"([{"template": "Templates/玩家", "overrides": {"Player:MapPlayerMover": {"inputEnabled": false}}}])");
+    engine::Clock::SetScale(0);
+    game.Step(2);
+    engine::Clock::SetScale(1);
+    EXPECT_FALSE(game.CanWalk());
+}
+
+TEST(Prompt, TheBubbleStaysOnTheCanvas) {
+    EXPECT_EQ(InteractPrompt::ClampAnchored({-999, 999}, {1920, 1080}), (Vec2{-632, 472}));
+    EXPECT_EQ(InteractPrompt::ClampAnchored({999, -999}, {1920, 1080}), (Vec2{632, -532}));
+    EXPECT_EQ(InteractPrompt::ClampAnchored({50, 50}, {600, 40}), (Vec2{0, -30}));
+}
+
+TEST(GoldOverlay, FollowsTheRunsGoldAndToleratesNoSecond) {
+    TestFloor game;
+    game.Enter(R"({"name": "Second", "components": [{"class": "RunGoldHud"}]})");
+    run::RunState::SpendGold(50);
+    EXPECT_EQ(game.TextOf("金币字"), "金币 150");
+    EXPECT_FALSE(game.Find("Second"));
+    EXPECT_TRUE(RunGoldHud::Instance());
+}
+
+}  // namespace
+}  // namespace world
