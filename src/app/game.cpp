@@ -17,6 +17,7 @@
 #include "ui/module.h"
 #include "ui/music/music_manager.h"
 #include "ui/scenes/dialogue_ui_bootstrap.h"
+#include "world/hud/touch_bootstrap.h"
 #include "world/module.h"
 
 namespace app {
@@ -64,6 +65,7 @@ engine::StartupHooks GameHooks() {
     hooks.beforeFirstScene.push_back(ui::MusicManager::BootstrapOnPlay);
     hooks.afterFirstScene.push_back(ui::DialogueUIBootstrap::Bootstrap);
     hooks.afterFirstScene.push_back(documents::MailInbox::Bootstrap);
+    hooks.afterFirstScene.push_back(world::MapTouchBootstrap::Bootstrap);
     hooks.afterFirstScene.push_back(ui::MusicManager::FallbackFirstSceneOnPlay);
     return hooks;
 }

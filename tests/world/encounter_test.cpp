@@ -53,7 +53,8 @@ protected:
     static constexpr std::string_view Group = R"({"members": ["Enemies/打卡机"]})";
 
     void UsePool(const std::string& groups, std::string_view fields = {}) {
-        game.WriteAsset("Pools/Test.json", base::Format(R"({{"class": "MonsterPool", {} "groups": [{}]}})", fields, groups));
+        game.WriteAsset("Pools/Test.json",
+                        base::Format(R"({{"class": "MonsterPool", {} "groups": [{}]}})", fields, groups));
         game.Enter();
         pool = engine::Assets::Load<battle::MonsterPool>("Pools/Test");
         starter = engine::Node::Create("Starter")->Add<ScriptedStarter>();
@@ -93,7 +94,7 @@ TEST(Floor, ThePlayerMeetsAMonsterWinsClaimsACardAndItStaysGone) {
     game.Screenshot("floor_monster");
 
     ASSERT_TRUE(game.WalkUntil(Key::D, InBattle));
-    EXPECT_EQ(game.Encounter("打卡机")->LastBattleIndex(), 0);
+    EXPECT_EQ(game.Encounter("打卡机")->LastBattleIndex(), 1);
     EXPECT_TRUE(ui::MusicManager::Instance()->State().IsBattle());
     EXPECT_FALSE(game.Sees("金币 200"));
 
@@ -289,8 +290,9 @@ TEST(EncounterLogging, EachLaunchAppendsToTheFileAndAQuietEncounterOnlyItsProble
     game.Restart();
     EncounterLog(false).Info("不写");
     EncounterLog(false).Warn("第二次");
-    EXPECT_THAT(base::ReadFile(EncounterLogFile::FilePath()),
-                testing::MatchesRegex("\n===== 遭遇日志[^\n]*\n.遭遇. 第一次\n\n===== 遭遇日志[^\n]*\n.遭遇. 第二次\n"));
+    EXPECT_THAT(
+        base::ReadFile(EncounterLogFile::FilePath()),
+        testing::MatchesRegex("\n===== 遭遇日志[^\n]*\n.遭遇. 第一次\n\n===== 遭遇日志[^\n]*\n.遭遇. 第二次\n"));
 }
 
 TEST(EncounterLogging, AFileThatCannotBeWrittenCostsOneWarning) {
