@@ -3,6 +3,7 @@
 #include "world/dialogue/dialogue_manager.h"
 #include "world/dialogue/player_actor.h"
 #include "world/dialogue/player_name_injector.h"
+#include "world/dialogue/talk_classes.h"
 #include "world/encounter/boss_victory_dialogue.h"
 #include "world/encounter/monster_encounter.h"
 #include "world/exit/boss_relic_flow.h"
@@ -22,9 +23,11 @@ namespace world {
 void RegisterClasses() {
     engine::RegisterClasses<MonsterEncounter, BossVictoryDialogue, BossVictoryDialogueDriver>();
     engine::RegisterClasses<FloorExit, FloorIntroTable, FloorIntroDriver, BossRelicFlowDriver>();
-    engine::RegisterClasses<MapPlayerMover, MapInteraction, CameraFollow2D, PlayerWalkAnimation2D, PlayerAnimatorDriver2D>();
+    engine::RegisterClasses<MapPlayerMover, MapInteraction, CameraFollow2D, PlayerWalkAnimation2D,
+                            PlayerAnimatorDriver2D>();
     engine::RegisterClasses<InteractPrompt, MapTouchControls, HoldButton, RunGoldHud>();
     engine::RegisterClasses<DialogueManager, PlayerActorAsset, PlayerDialogueActor, PlayerNameInjector>();
+    RegisterTalkClasses();
 }
 
 void ResetStatics() {

@@ -12,9 +12,11 @@ public:
     static std::unique_ptr<AudioClip> LoadFile(const std::filesystem::path& file);
 
     const std::filesystem::path& File() const { return _file; }
+    float Seconds() const { return _seconds; }
 
 private:
     std::filesystem::path _file;
+    float _seconds = 0;
 };
 
 /// Plays one clip at a time, and short sounds over it. It behaves alike with and without a sound device.

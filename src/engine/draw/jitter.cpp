@@ -19,4 +19,12 @@ Vec2 RandomInsideUnitCircle() {
     return Vec2{std::cos(angle), std::sin(angle)} * radius;
 }
 
+float RandomBetween(float low, float high) {
+    return low + (high - low) * RandomFraction();
+}
+
+int RandomIndex(int count) {
+    return std::min(static_cast<int>(RandomBetween(0, static_cast<float>(count))), count - 1);
+}
+
 }  // namespace engine

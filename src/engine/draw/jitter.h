@@ -2,9 +2,12 @@
 
 #include "engine/geometry.h"
 
+// Chance for looks and sounds only: it is no part of a run's reproducible randomness.
 namespace engine {
 
-/// A random point inside the unit circle. For looks only: it is no part of a run's reproducible randomness.
 Vec2 RandomInsideUnitCircle();
+float RandomBetween(float low, float high);
+/// `count` must be positive.
+int RandomIndex(int count);
 
 }  // namespace engine

@@ -101,6 +101,7 @@ bool DialogueManager::Defer(const PendingDialogue& request) {
 void DialogueManager::Start(const PendingDialogue& request) {
     const Ref<DialogueController> controller = request.controller;
     _open = true;
+    _playing = controller;
     _currentDialogueId = controller->tree ? controller->tree->Name() : controller->Name();
     // While an earlier dialogue's scale is still owed, the clock stands at 0, and that must not be what is saved.
     if (!std::exchange(_restoreTimeAfterUi, false)) _timeScaleBeforeDialogue = Clock::Scale();

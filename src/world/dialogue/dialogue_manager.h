@@ -42,6 +42,7 @@ public:
     bool OpenTreeAsset(const engine::DialogueTree* tree, Actor agentOverride = {});
 
     bool IsDialogueOpen() const { return _open; }
+    bool IsPlaying(const engine::DialogueController& controller) const { return _open && _playing == &controller; }
     /// The name of the open dialogue's tree; empty when there is none.
     const std::string& CurrentDialogueId() const { return _currentDialogueId; }
 
@@ -66,6 +67,7 @@ private:
     void NotifyEnded();
 
     bool _open = false;
+    engine::Ref<engine::DialogueController> _playing;
     std::string _currentDialogueId;
     float _timeScaleBeforeDialogue = 1;
     /// A dialogue ended under a screen's pause, and its scale is still to be given back.

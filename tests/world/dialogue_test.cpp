@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "battle/fight/fight_manager.h"
+#include "documents/inbox/mail_inbox.h"
+#include "documents/mail/mail_database.h"
+#include "engine/assets/assets.h"
+#include "engine/clock.h"
+#include "engine/dialogue_tree/controller.h"
+#include "engine/scene/scenes.h"
+#include "engine/widgets/image.h"
+#include "run/story/game_meta_flag.h"
+#include "run/story/game_progress.h"
+#include "support/game/game_driver.h"
+#include "world/dialogue/actions/mail_actions.h"
+#include "world/dialogue/actions/story_actions.h"
+#include "world/dialogue/dialogue_manager.h"
+#include "world/dialogue/talk/dialogue_interactable.h"
+#include "world/dialogue/talk/player_interactor.h"
+
+namespace world {
+namespace {
+
+using engine::Key;
+using engine::Scenes;
+using run::GameCounter;
+using run::GameFlag;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr engine::Vec2 Anywhere{960, 800};
+
+class Dialogue : public testing::Test {
+protected:
+    Dialogue() { game.LoadScene("Room", R"([{"name": "Events", "components": [{"class": "EventSystem"}]}])"); }
+
+    void WriteTree(const std::string& name, const std::string& script) {
+        game.WriteAsset(name + ".json", R"({"class": "DialogueTree", "script": )" + script + "}");
+    }
+
+    void Play(const std::string& script) {
+        const std::string name = base::Format("Tree{}", ++_trees);
+        WriteTree(name, script);
+        DialogueManager::Instance()->OpenTreeAsset(engine::Assets::Load<engine::DialogueTree>(name));
+    }
+
+    /// Lets the statement type out, dismisses it and answers its text.
+    std::string Read() {
+        EXPECT_TRUE(game.StepUntil([&] { return game.Find("WaitInput") != nullptr; }));
+        const std::string text = game.TextOf("Speech");
+        game.Click(Anywhere);
+        game.Step(2);
+        return text;
+    }
+
+    std::string Talk() {
+        game.Step(2);
+        game.PressKey(Key::E);
+        return DialogueManager::IsAnyDialogueOpen() ? Read() : "(nobody)";
+    }
+
+    /// A room in which the player stands at the origin.
+    void EnterRoom(const std::string& nodes) {
+        game.LoadScene("Room", R"([{"name": "Events", "components": [{"class": "EventSystem"}]},
+            {"name": "Player", "tag": "Player", "components": [{"class": "PlayerInteractor"},
+                {"class": "Body", "gravityScale": 0}, {"class": "BoxCollider"}]}, )" +
+                                   nodes + "]");
+    }
+
+    test::GameDriver game;
+
+private:
+    int _trees = 0;
+};
+
+TEST_F(Dialogue, AStatementTypesOutAClickCompletesItAndOnlyAnotherClickGoesOn) {
+    Play(R"([{"actor": "Actors/小满", "expression": "sad", "say": "[playerName]，外面下雨了吗？我的台子背对着门。"}])");
+    game.Step(6);
+    EXPECT_EQ(game.TextOf("Speech"), "Un-");
+    EXPECT_EQ(game.TextOf("Name"), "小满");
+    EXPECT_EQ(game.Find("Portrait")->Get<engine::Image>()->sprite->Name(), "小满_sad");
+    game.Click(Anywhere);
+    game.Step(5);
+    EXPECT_EQ(game.TextOf("Speech"), "Un-a，外面下雨了吗？我的台子背对着门。");
+    game.PressKey(Key::Space);
+    game.Wait(3);
+    EXPECT_EQ(engine::Clock::Scale(), 0);
+    Read();
+    EXPECT_FALSE(game.Find("Portrait"));
+    EXPECT_EQ(engine::Clock::Scale(), 1);
+}
+
+TEST_F(Dialogue, AnAnsweredCountdownCannotFireIntoTheNextChoiceAndAnUnansweredOneTakesTheLast) {
+    Play(R"([{"choices": [{"text": "甲"}, {"text": "乙", "goto": "end"}], "time": 1},
+             {"choices": [{"text": "丙", "goto": "end"}, {"text": "丁"}], "time": 3},
+             {"say": "默认了"}])");
+    game.Step();
+    game.ClickText("甲");
+    game.Wait(2);
+    EXPECT_TRUE(game.Sees("丙"));
+    EXPECT_EQ(Read(), "默认了");
+}
+
+TEST_F(Dialogue, ConditionsReadWhatActionsWrote) {
+    Play(R"([{"do": {"class": "SetFlag", "flagName": "否", "value": false}},
+             {"do": {"class": "SetMetaFlag", "flagName": "通关"}},
+             {"do": {"class": "AddCounter", "counterName": "甲", "operation": "Set", "value": -7}},
+             {"do": {"class": "AddCounter", "counterName": "甲", "operation": "Divide", "value": 2}},
+             {"do": {"class": "AddCounter", "counterName": "甲", "operation": "Divide", "value": 0}},
+             {"do": {"class": "WaitDialogueEnd"}}])");
+    EXPECT_EQ(GameCounter::Get("甲"), -3);
+    const std::pair<std::string, bool> cases[] = {
+        {R"("CheckFlag", "flagName": "未写", "expectedValue": false)", true},
+        {R"("CheckFlag", "expectedValue": false)", false},
+        {R"("IsFlagSet", "flagName": "未写", "expectedValue": false)", false},
+        {R"("IsFlagSet", "flagName": "否", "expectedValue": false)", true},
+        {R"("IsMetaFlagSet", "flagName": "通关")", true},
+        {R"("IsMetaFlagSet", "flagName": "未写", "expectedValue": false)", false},
+        {R"("CheckCounter", "counterName": "甲", "checkType": "LessOrEqual", "value": -3)", true},
+        {R"("CheckCounter", "counterName": "甲")", false},
+        {R"("CompareCounters", "counterA": "未写", "counterB": "甲")", true},
+        {R"("CompareCounters", "counterA": "甲", "counterB": "甲")", false},
+    };
+    for (const auto& [condition, holds] : cases) {
+        GameFlag::Set("成立", false);
+        Play(R"([{"if": {"class": )" + condition +
+             R"(}, "else": "end"}, {"do": {"class": "SetFlag", "flagName": "成立"}}])");
+        EXPECT_EQ(GameFlag::Get("成立"), holds) << condition;
+    }
+    constexpr int Smallest = std::numeric_limits<int>::min();
+    EXPECT_EQ(ApplyCounterOperation(Smallest, CounterOperation::Divide, -1), Smallest);
+    EXPECT_EQ(ApplyCounterOperation(Smallest, CounterOperation::Subtract, 1), std::numeric_limits<int>::max());
+}
+
+TEST_F(Dialogue, UnlockedMailHoldsTheDialogueUntilTheInboxCloses) {
+    EXPECT_THAT(UnlockMail::SplitIds("a，Lease; lease\n"), ElementsAre("a", "Lease"));
+    Play(R"([{"do": {"class": "UnlockMail", "mailIds": "nothing"}},
+             {"do": {"class": "UnlockMail", "mailIds": "nothing、lease"}},
+             {"do": {"class": "OpenMailInbox", "mailId": "welcome"}}, {"say": "看完了"}])");
+    EXPECT_TRUE(documents::MailDatabase::IsVisible("lease"));
+    EXPECT_TRUE(game.log.Has("本次解锁 1 封，失败 1 个"));
+    for (int opening = 0; opening < 2; ++opening) {
+        game.Wait(1);
+        EXPECT_TRUE(documents::MailInbox::IsOpen());
+        EXPECT_FALSE(game.Find("Speech"));
+        documents::MailInbox::Close();
+    }
+    EXPECT_EQ(Read(), "看完了");
+}
+
+TEST_F(Dialogue, APictureIsShownJustUnderTheText) {
+    Play(R"([{"do": {"class": "SetImage", "targetName": "StoryPicture", "sprite": "Art/Story/开场"}}, {"say": "看"},
+             {"do": {"class": "SetImage", "targetName": "StoryPicture", "visible": false}}])");
+    EXPECT_EQ(game.Find("StoryPicture")->Get<engine::Image>()->sprite->Name(), "开场");
+    EXPECT_EQ(game.Find("StoryPicture")->SiblingIndex() + 1, game.Find("SubtitlesGroup")->SiblingIndex());
+    Read();
+    EXPECT_FALSE(game.Find("StoryPicture"));
+}
+
+constexpr const char* BattleScript = R"([
+    {"do": {"class": "EnterBattle", "enemies": ["Enemies/打卡机"], "battleSetup": "Setups/实习生",
+            "victoryFlag": "胜", "defeatFlag": "败"}}, {"say": "打完了"}])";
+
+TEST_F(Dialogue, ABattleInsideItWritesItsFlagsAndGivesTheClockBack) {
+    for (const battle::BattleState end : {battle::BattleState::Defeat, battle::BattleState::Victory}) {
+        Play(BattleScript);
+        game.Wait(1);
+        Scenes::FindFirst<battle::FightManager>()->ForceEndBattle(end);
+        game.Wait(1);
+        EXPECT_EQ(Read(), "打完了");
+        EXPECT_EQ(GameFlag::Get("胜"), end == battle::BattleState::Victory);
+        EXPECT_EQ(GameFlag::Get("败"), end == battle::BattleState::Defeat);
+        game.Step(3);
+        EXPECT_EQ(engine::Clock::Scale(), 1);
+    }
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+
+    Play(R"([{"do": {"class": "EnterBattle", "enemies": [null]}}, {"say": "不会说"}])");
+    EXPECT_FALSE(DialogueManager::IsAnyDialogueOpen());
+    EXPECT_TRUE(game.log.Has("敌人列表第 1 格是空的"));
+}
+
+TEST_F(Dialogue, LeavingTheSceneFromItsBattleEndsIt) {
+    Play(BattleScript);
+    game.Wait(1);
+    game.LoadScene("Elsewhere", "[]");
+    game.Step(3);
+    EXPECT_FALSE(DialogueManager::IsAnyDialogueOpen());
+    EXPECT_EQ(engine::Clock::Scale(), 1);
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
+TEST_F(Dialogue, TheNearestObjectTalksAndTreesSwitchEnableAndDisableObjects) {
+    WriteTree("Hello", R"([{"say": "初次见面"}, {"do": {"class": "MarkTreeVisited"}}])");
+    WriteTree("Again", R"([{"say": "又见面了"}, {"do": {"class": "EnableInteractable", "interactableName": "Near"}},
+                           {"do": {"class": "SwitchInteractableTree", "interactableName": "Far", "tree": "Chain"}}])");
+    WriteTree("Once", R"([{"say": "我更近"}, {"do": {"class": "DisableInteractable"}}])");
+    WriteTree("Chain", R"([{"do": {"class": "PlayTreeAfter", "tree": "Hello"}}])");
+    EnterRoom(R"(
+        {"name": "Far", "template": "Templates/对话对象", "position": [1.5, 0], "overrides": {
+            "DialogueController": {"tree": "Hello"}, "DialogueInteractable": {"alreadyVisitedTree": "Again"}}},
+        {"name": "Near", "template": "Templates/对话对象", "position": [-1, 0], "overrides": {"DialogueInteractable": {
+            "enabled": false, "conditionalTrees": [{"tree": "Hello", "conditions": ["Dialogues/Conditions/通关过"]},
+                                                   {"tree": "Once", "conditions": [null]}]}}})");
+    game.Step(3);
+    EXPECT_TRUE(game.Find("Far/Prompt"));
+    for (const char* expected : {"初次见面", "又见面了", "我更近", "初次见面"}) EXPECT_EQ(Talk(), expected);
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
+TEST_F(Dialogue, AOnceOnlyObjectIsGoneOnReturnButZonesAndAutoPlayRunAgain) {
+    for (const char* name : {"Zone", "Auto", "Box"}) WriteTree(name, base::Format(R"([{{"say": "{}"}}])", name));
+    for (const char* fromBox : {"Box", "(nobody)"}) {
+        EnterRoom(R"(
+            {"name": "Box", "template": "Templates/对话对象", "overrides": {
+                "DialogueController": {"tree": "Box"}, "DialogueInteractable": {"triggerOnce": true}}},
+            {"name": "Zone", "components": [{"class": "BoxCollider", "isTrigger": true},
+                                            {"class": "DialogueTrigger", "candidates": [{"tree": "Zone"}]}]},
+            {"name": "Opening", "components": [{"class": "Blackboard"}, {"class": "DialogueController", "tree": "Auto"},
+                                               {"class": "DialogueAutoPlay", "treeController": "."}]})");
+        EXPECT_EQ(Read(), "Zone");
+        EXPECT_EQ(Read(), "Auto");
+        EXPECT_EQ(Talk(), fromBox);
+        EXPECT_EQ(Talk(), "(nobody)");
+    }
+}
+
+}  // namespace
+}  // namespace world
