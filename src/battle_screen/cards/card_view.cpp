@@ -28,6 +28,10 @@ bool TintsWhenSelected(rules::TargetMode mode) {
     return mode != rules::TargetMode::SingleEnemy;
 }
 
+bool IsClickAllowed(bool suppressClick, bool playable) {
+    return playable && !suppressClick;
+}
+
 }  // namespace
 
 void CardView::VisitFields(engine::FieldVisitor& visit) {
@@ -144,7 +148,7 @@ void CardView::RefreshVisual() {
         _displayValue = CardDisplayValue::None();
     }
 
-    if (_faceChild && ShouldUseFaceChild()) {
+    if (_faceView && ShouldUseFaceChild()) {
         PushToFaceChild();
     } else {
         DrawDirectly();
@@ -168,15 +172,15 @@ bool CardView::ShouldUseFaceChild() {
 
 void CardView::TryCreateFaceChild() {
     if (std::exchange(_faceChildAttempted, true) || !ShouldUseFaceChild()) return;
-    _faceChild = CardFaceTemplate::CreateHandFaceChild(&Owner(), FaceChildScaleFor(Owner().LocalRect().Size()));
-    if (_faceChild) ResolveRefs().HideLabels();
+    _faceView = CardFaceTemplate::CreateHandFaceChild(&Owner(), FaceChildScaleFor(Owner().LocalRect().Size()));
+    if (_faceView) ResolveRefs().HideLabels();
 }
 
 void CardView::PushToFaceChild() {
-    _faceChild->ApplyFaceContent(_card, _displayedCost, DisplayValue(), _playable);
+    _faceView->ApplyFaceContent(_card, _displayedCost, DisplayValue(), _playable);
     const bool dimmed = !_selected && !_playable && dimWhenUnaffordable;
-    _faceChild->Owner().GetOrAdd<engine::CanvasGroup>()->alpha = dimmed ? FaceUnplayableAlpha : 1;
-    if (const auto back = _faceChild->CardBackImage()) {
+    _faceView->Owner().GetOrAdd<engine::CanvasGroup>()->alpha = dimmed ? FaceUnplayableAlpha : 1;
+    if (const auto back = _faceView->CardBackImage()) {
         back->color = ShowsSelectionTint() ? selectedColor : FaceCardBackColor;
     }
 }
@@ -234,7 +238,7 @@ void CardView::OnPointerUp(const PointerEvent&) {
 }
 
 void CardView::HandleClick() {
-    if (_playable && !_longPress.SuppressesClick()) Notify(_handlers.clicked);
+    if (IsClickAllowed(_longPress.SuppressesClick(), _playable)) Notify(_handlers.clicked);
 }
 
 void CardView::NotifyLongPressEnded() {

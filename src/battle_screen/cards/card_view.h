@@ -93,7 +93,7 @@ public:
     // The pointer.
 
     void SetDraggable(bool on) { draggable = on; }
-    /// Called when the card is back in its place.
+    /// Called when the card is back in its place, also for a drag that was `cancelled`.
     void SetDropHandler(PointerHandler dropped) { _handlers.dropped = std::move(dropped); }
     void SetDragHandler(PointerHandler dragged) { _handlers.dragged = std::move(dragged); }
     void SetPressHandler(Handler pressed) { _handlers.pressed = std::move(pressed); }
@@ -162,7 +162,7 @@ private:
     bool _raised = false;
 
     std::optional<CardFace> _face;
-    engine::Ref<CardView> _faceChild;
+    engine::Ref<CardView> _faceView;
     bool _faceChildAttempted = false;
     bool _isCardFaceInstance = false;
     engine::Vec2 _baseScale{1, 1};

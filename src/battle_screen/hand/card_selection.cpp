@@ -21,6 +21,10 @@ bool ShouldHighlightAsTargetable(bool selecting, TargetMode targeting) {
     return selecting && targeting != TargetMode::SingleEnemy;
 }
 
+bool ShouldHighlightHoverTarget(TargetMode targeting, Ref<EnemySlotView> enemyUnderPointer) {
+    return enemyUnderPointer && targeting == TargetMode::SingleEnemy;
+}
+
 }  // namespace
 
 void CardSelection::Select(Ref<CardView> view) {
@@ -66,10 +70,10 @@ void CardSelection::Revalidate() {
         return;
     }
     if (_hud.LogHud()) {
-        _hud.Warn(
-            base::Format("手牌在这次刷新里重排了，原本选中的「{}」已经从卡槽 {} 上换走了 —— 选中态作废，请重新点一张牌。"
-                         "（不这样做的话，玩家点敌人时打出的会是另一张牌）",
-                         _pendingCardData ? _pendingCardData->DisplayName() : "（空）", _pendingCard->Name()));
+        _hud.Warn(base::Format(
+            "手牌在这次刷新里重排了，原本选中的「{}」已经从卡槽 {} 上换走了 —— 选中态作废，请重新点一张牌。"
+            "（不这样做的话，玩家点敌人时打出的会是另一张牌）",
+            _pendingCardData ? _pendingCardData->DisplayName() : "（空）", _pendingCard->Name()));
     }
     ForgetPending();
     _hud.SetHint("");
@@ -84,7 +88,7 @@ void CardSelection::RefreshTargetHighlights() const {
 }
 
 void CardSelection::ApplyDragHoverHighlight(const rules::CardInstance& card, Ref<EnemySlotView> hovered) {
-    if (!hovered || card.Targeting() != TargetMode::SingleEnemy) return ClearDragHoverHighlight();
+    if (!ShouldHighlightHoverTarget(card.Targeting(), hovered)) return ClearDragHoverHighlight();
     _dragHoverActive = true;
     for (const Ref<EnemySlotView>& slot : _hud.EnemyViews()) {
         if (slot) slot->SetTargetable(slot == hovered && slot->IsAlive());
