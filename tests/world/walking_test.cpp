@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "documents/inbox/mail_inbox.h"
+#include "encounters/pickers/boss_relic_panel.h"
 #include "engine/clock.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/body.h"
@@ -15,7 +16,6 @@
 #include "world/player/camera_follow.h"
 #include "world/player/map_player_mover.h"
 #include "world/test_floor.h"
-#include "encounters/pickers/boss_relic_panel.h"
 
 namespace world {
 namespace {
@@ -30,12 +30,7 @@ class PlainScreen final : public ui::UIScreenBehaviour {};
 void OpenScreen(ui::UILayer layer) {
     const auto manager = ui::UIManager::Instance();
     const std::string id = base::EnumName(layer);
-    manager->RegisterFactory(id, [=] {
-        return engine::Node::Create(id)->Add<PlainScreen>([&](PlainScreen& screen) {
-            screen.id = id;
-            screen.layer = layer;
-        });
-    });
+    manager->RegisterFactory(id, [id] { return engine::Node::Create(id)->Add<PlainScreen>(); });
     manager->Open(id);
 }
 
@@ -165,6 +160,8 @@ TEST(Blocking, WhateverCoversTheMapStopsThePlayerThePromptAndTheButtons) {
          ui::SceneCurtain::HideNow},
     };
     TestFloor game;
+    game.WriteAsset("UIRegistry.json", R"({"class": "UIRegistry", "entries": [
+        {"id": "Window", "layer": "Window"}, {"id": "Battlefield", "layer": "Battlefield"}]})");
     for (const auto& blocker : blockers) {
         SCOPED_TRACE(blocker.name);
         game.Enter(TestFloor::Exit());
@@ -191,7 +188,9 @@ TEST(Blocking, WhateverCoversTheMapStopsThePlayerThePromptAndTheButtons) {
 
 TEST(Blocking, UnblockingLeavesOffWhatTheDesignerSwitchedOff) {
     TestFloor game;
-    game.LoadScene("Stage", R"([{"template": "Templates/玩家", "overrides": {"Player:MapPlayerMover": {"inputEnabled": false}}}])");
+    game.LoadScene(
+        "Stage",
+        R"([{"template": "Templates/玩家", "overrides": {"Player:MapPlayerMover": {"inputEnabled": false}}}])");
     engine::Clock::SetScale(0);
     game.Step(2);
     engine::Clock::SetScale(1);

@@ -2,6 +2,7 @@
 
 #include "base/guarded.h"
 #include "base/scope.h"
+#include "engine/assets/assets.h"
 #include "engine/draw/camera.h"
 #include "engine/widgets/builders.h"
 #include "ui/text/battle_hud_font.h"
@@ -15,6 +16,10 @@ using engine::Vec2;
 namespace place = engine::place;
 
 Ref<InteractPrompt> instance;
+
+const engine::Sprite* LoadArt(std::string_view path) {
+    return engine::Assets::Load<engine::Sprite>(path);
+}
 
 engine::TextStyle PromptStyle() {
     return {.font = ui::BattleHudFont::Resolve(),
@@ -43,7 +48,11 @@ Ref<InteractPrompt> InteractPrompt::Build() {
     const Ref<InteractPrompt> prompt = root.Add<InteractPrompt>();
     prompt->_center = engine::MakeNode(&root, "Center");
     const auto bubblePlace = place::At(engine::anchor::Centre, engine::anchor::Bottom, {}, {BubbleWidth, BubbleHeight});
-    prompt->_bubble = &engine::MakeImage(prompt->_center, "Bubble", bubblePlace, BubbleColor)->Owner();
+    prompt->_bubble =
+        &engine::MakeImage(prompt->_center, "Bubble", bubblePlace, BubbleColor, LoadArt("Art/UI/Bubble"))->Owner();
+    if (const engine::Sprite* edge = LoadArt("Art/UI/BubbleEdge")) {
+        engine::MakeImage(prompt->_bubble, "Edge", place::Stretched(), engine::Color::White(), edge);
+    }
     prompt->_label = engine::MakeLabel(prompt->_bubble, "Label", place::Inset(HorizontalPadding, VerticalPadding), "",
                                        TextColor, PromptStyle());
     prompt->Hide();
@@ -57,7 +66,8 @@ float InteractPrompt::ComputeHeadOffset(float colliderHalfHeight) {
 Vec2 InteractPrompt::ClampAnchored(Vec2 anchored, Vec2 canvasSize) {
     const Vec2 reach = canvasSize / 2 - Vec2{EdgeMargin, EdgeMargin};
     const float halfRange = reach.x - BubbleWidth / 2;
-    return {ClampOrCentre(anchored.x, -halfRange, halfRange), ClampOrCentre(anchored.y, -reach.y, reach.y - BubbleHeight)};
+    return {ClampOrCentre(anchored.x, -halfRange, halfRange),
+            ClampOrCentre(anchored.y, -reach.y, reach.y - BubbleHeight)};
 }
 
 void InteractPrompt::ResetStatics() {
