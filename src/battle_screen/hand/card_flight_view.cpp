@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/numbers.h"
+#include "engine/assets/assets.h"
 #include "engine/clock.h"
 #include "engine/widgets/builders.h"
 #include "ui/text/battle_hud_font.h"
@@ -84,7 +85,7 @@ void CardFlightView::MakeInert(Node& root) {
 Ref<CardFlightView> CardFlightView::Build(const Layer& layer, const Chip& chip, Route route, bool fadeOut) {
     if (!layer.container) return {};
     Node& node = MakeImage(layer.container, fadeOut ? "CardExhaust" : "CardFlight",
-                           engine::place::Centred({}, chip.size), chip.bodyColor)
+                           engine::place::Centred({}, chip.size), chip.bodyColor, engine::Assets::Load<engine::Sprite>("Art/UI/Card/Chip"))
                      ->Owner();
     const DestroyUnlessFlying guard(&node);
     if (!chip.label.empty()) {

@@ -5,7 +5,6 @@
 #include "base/numbers.h"
 #include "battle_screen/screen/hud_context.h"
 #include "battle_screen/screen/picker_widgets.h"
-#include "engine/assets/assets.h"
 #include "engine/widgets/builders.h"
 
 namespace battle_screen {
@@ -24,7 +23,6 @@ constexpr int TitleFontSize = 24;
 constexpr int FixedRows = 2;
 
 constexpr Color PanelColor{0.05f, 0.06f, 0.09f, 0.94f};
-constexpr Color EdgeColor = Color::FromBytes(0x35, 0xd6, 0xe8);
 constexpr Color TitleColor = Color::FromBytes(0xff, 0xc8, 0x57);
 constexpr Color GreyedCaptionColor{0.52f, 0.52f, 0.56f, 1};
 constexpr Color GreyedButtonColor{0.15f, 0.15f, 0.17f, 0.98f};
@@ -67,17 +65,11 @@ void PickerPanel::EnsureBuilt() {
     if (_design.modal) {
         MakeImage(_panel, "Blocker", place::Centred({}, BlockerSize), Color::Clear())->pointerTarget = true;
     }
-    if (const auto* edge = engine::Assets::Load<engine::Sprite>("Art/UI/Card/Brackets")) {
-        MakeImage(_panel, "Edge", place::Stretched(), EdgeColor, edge);
-    }
 
     const PickerWidgets& widgets = _hud.Widgets();
+    widgets.FramePanel(_panel);
     _title = widgets.MakePickerLabel(_panel, "Title", "", TitleFontSize, {}, false);
     _title->color = TitleColor;
-    // The title ends in a card's name, and may need a second line.
-    _title->wrap = true;
-    _title->bestFit = true;
-    _title->maxFontSize = TitleFontSize;
 
     for (int row = 0; row < _design.maxRows; ++row) {
         _rows.push_back(widgets.MakePickerButton(_panel, _design.rowPrefix + std::to_string(row), 0));

@@ -76,7 +76,9 @@ void PlayZone::EnsurePlayZoneHint() {
     }
     engine::TextStyle style = engine::CentredLine(ZoneFontSize);
     style.font = ui::BattleHudFont::Resolve();
-    MakeLabel(_playZoneHint, "Label", place::Stretched(), "拖到这里出牌", ZoneTextColor, style);
+    // In the middle it would lie behind an enemy.
+    style.alignment = engine::TextAlignment::TopLeft;
+    MakeLabel(_playZoneHint, "Label", place::Inset(24, 16), "拖到这里出牌", ZoneTextColor, style);
 }
 
 }  // namespace battle_screen

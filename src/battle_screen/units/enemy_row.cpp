@@ -100,6 +100,7 @@ void EnemyRowSettings::VisitFields(engine::FieldVisitor& visit) {
     visit("enemySlotTemplate", enemySlotTemplate);
     visit("enemySpacing", enemySpacing);
     visit("playerBuffBarGap", playerBuffBarGap);
+    visit("intentTopInset", intentTopInset);
 }
 
 std::string EnemyPortraitChoice::ToString() const {
@@ -180,6 +181,11 @@ void EnemyRow::BuildSlot(Ref<Combatant> enemy) {
     AttachBuffBar(_hud, *node, "Buff栏_" + enemy->Name(), *enemy,
                   {slot_layout::BuffBarOffsetYBelowSlot, buff_grid::EnemyColumns, buff_grid::EnemyMaxRows});
     view->SetBattleScale(ResolveEnemyBattleScale(enemy));
+    // Like the intent, the buffs do not grow with a large enemy: they would reach under the hand.
+    if (const auto bar = node->GetInChildren<BuffBarView>()) {
+        bar->Owner().transform.scale = Vec2{1, 1} * slot_layout::IntentTextLocalScale(view->BattleScale());
+        bar->Refresh();
+    }
 }
 
 const engine::Sprite* EnemyRow::ResolveEnemyPortraitSprite(Ref<Combatant> enemy) {
@@ -200,7 +206,8 @@ void EnemyRow::WarnMissingEnemyDataOnce(const Combatant& enemy) {
 }
 
 void EnemyRow::ApplyEnemyHudCanvasMetrics(EnemySlotView& view) const {
-    view.SetHudLayoutMetrics(CanvasSizeOf(_hud.Root()).y, CentreOnCanvas(view.Owner(), _hud.Root()).y);
+    view.SetHudLayoutMetrics(CanvasSizeOf(_hud.Root()).y - _settings.intentTopInset,
+                             CentreOnCanvas(view.Owner(), _hud.Root()).y);
 }
 
 void EnemyRow::LayoutEnemies() const {
