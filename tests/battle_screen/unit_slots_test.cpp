@@ -111,6 +111,7 @@ TEST_F(LoneSlot, ListensOnceHoweverOftenItIsBoundAndEnabled) {
 
 TEST_F(LoneSlot, TextsKeepTheirSizeWhileTheIntentOnlyEverShrinks) {
     slot->ApplyHeadMountedHealthBar();
+    slot->SetHudLayoutMetrics(2000, 540);  // Room for the whole stack over the largest slot.
     for (const auto& [asked, drawn, intent] : {std::tuple{0.5f, 0.6f, 0.6f}, std::tuple{3.0f, 3.0f, 1.0f}}) {
         slot->SetBattleScale(asked);
         EXPECT_FLOAT_EQ(slot->background->Owner().WorldScale().x, drawn);

@@ -73,7 +73,7 @@ void SlotHeadLayout::SetBattleScale(float scale) {
     _battleScale = battle::EnemyData::ClampBattleScale(scale);
     _slot.Owner().transform.scale = SlotScaleVector(_battleScale);
     ApplyTextCounterScale(_battleScale);
-    ApplyIntentTextScale();
+    ApplyIntentTextScale(1);
     Reapply();
 }
 
@@ -92,7 +92,7 @@ void SlotHeadLayout::LayOutHead() {
         const Rect local = HeadHpBarLocalRect(height, shrink);
         PlaceAboveHead(*bar, slot, local, local.Size());
     }
-    // The shrink moves the texts closer together, but never makes them smaller.
+    // The shrink moves the texts closer together; only the intent, which may run to several lines, gets smaller too.
     if (const Ref<Label> name = _slot.nameText) {
         PlaceLabel(*name, slot, EnemyNameLocalRect(height), {EnemyNameWidth, EnemyNameHeight});
         MakeNameReadable(*name);
@@ -101,7 +101,7 @@ void SlotHeadLayout::LayOutHead() {
         PlaceLabel(*intent, slot, EnemyIntentLocalRect(height, rows, shrink),
                    {IntentBoxWidth(), IntentBoxHeight(rows)});
         MakeIntentReadable(*intent);
-        ApplyIntentTextScale();
+        ApplyIntentTextScale(shrink);
     }
     if (const Ref<Label> digits = _slot.hpText) {
         PlaceLabel(*digits, slot, HeadHpTextLocalRect(height, shrink), {HeadHpBarWidth, HpDigitsHeight});
@@ -117,8 +117,9 @@ Ref<Node> SlotHeadLayout::ResolveHealthBarRect() const {
     return parent && parent->Get<Image>() ? parent : &_slot.healthFill->Owner();
 }
 
-void SlotHeadLayout::ApplyIntentTextScale() {
-    if (_slot.intentText) _slot.intentText->Owner().transform.scale = Vec2{1, 1} * IntentTextLocalScale(_battleScale);
+void SlotHeadLayout::ApplyIntentTextScale(float shrink) {
+    if (_slot.intentText)
+        _slot.intentText->Owner().transform.scale = Vec2{1, 1} * std::min(IntentTextLocalScale(_battleScale), shrink);
 }
 
 void SlotHeadLayout::ApplyTextCounterScale(float slotScale) {
