@@ -111,6 +111,20 @@ TEST(BattleLook, AnOrdinaryTurn) {
     ExpectNothingOverlaps(game);
 }
 
+TEST(BattleLook, ABuffIsExplainedToMouseAndFinger) {
+    BattleScreenDriver game;
+    GiveBuffs(game.Player(), {"敏捷"});
+    GiveBuffs(game.Enemy(), {"易伤"});
+
+    game.Click(game.Find("Player")->GetInChildren<BuffIconCell>());
+    EXPECT_TRUE(game.Sees("敏捷"));
+    game.Screenshot("battle_player_buff");
+    game.Click(game.PlayZone());
+    game.Tap(game.Slot()->Owner().GetInChildren<BuffIconCell>());
+    EXPECT_TRUE(game.Sees("易伤"));
+    game.Screenshot("battle_enemy_buff");
+}
+
 TEST(HudLayout, BoxesOnTheReferenceCanvas) {
     const std::pair<engine::Rect, engine::Rect> cases[] = {
         {PlayerPanelRectInCanvas(1080), Box(30, 450, 360, 270)},

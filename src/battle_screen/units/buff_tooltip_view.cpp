@@ -1,6 +1,7 @@
 #include "battle_screen/units/buff_tooltip_view.h"
 
 #include "battle_screen/units/buff_tooltip_layout.h"
+#include "engine/assets/assets.h"
 #include "engine/widgets/builders.h"
 #include "rules/buffs/buff_instance.h"
 #include "ui/text/battle_hud_font.h"
@@ -85,6 +86,9 @@ Ref<BuffTooltipView> BuffTooltipView::Create(Ref<Canvas> host) {
 void BuffTooltipView::BuildParts() {
     MakeImage(&Owner(), "Dim", place::Stretched(), DimColor)->pointerTarget = true;
     _panelRect = &MakeImage(&Owner(), "Panel", place::At(anchor::BottomLeft, {}, {}), PanelColor)->Owner();
+    if (const auto* frame = Assets::Load<Sprite>("Art/UI/PanelFrame")) {
+        MakeImage(_panelRect, "Frame", place::Stretched(-4), Color::White(), frame);
+    }
     _title = MakeText(_panelRect, "Title", buff_tooltip::TitleFontSize, TitleColor, TextAlignment::Left);
     _body = MakeText(_panelRect, "Body", buff_tooltip::BodyFontSize, BodyColor, TextAlignment::TopLeft);
 }
