@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle_screen/battle_screen_fixture.h"
+#include "battle_screen/cards/card_view.h"
 #include "battle_screen/units/buff_bar_view.h"
 #include "battle_screen/units/buff_icon_cell.h"
 #include "battle_screen/units/buff_tooltip_view.h"
@@ -28,7 +29,7 @@ using Texts = std::vector<std::string>;
 class LoneSlot : public testing::Test {
 protected:
     LoneSlot() {
-        engine::RegisterClasses<EnemySlotView, engine::Image>();
+        engine::RegisterClasses<EnemySlotView>();
         slot = engine::Assets::Load<engine::Template>("UI/EnemySlot")->Instantiate()->Get<EnemySlotView>();
     }
 
@@ -110,12 +111,13 @@ TEST_F(LoneSlot, ListensOnceHoweverOftenItIsBoundAndEnabled) {
 }
 
 TEST_F(LoneSlot, TextsKeepTheirSizeWhileTheIntentOnlyEverShrinks) {
+    const float nameScale = slot->nameText->Owner().WorldScale().x;
     slot->ApplyHeadMountedHealthBar();
     slot->SetHudLayoutMetrics(2000, 540);  // Room for the whole stack over the largest slot.
     for (const auto& [asked, drawn, intent] : {std::tuple{0.5f, 0.6f, 0.6f}, std::tuple{3.0f, 3.0f, 1.0f}}) {
         slot->SetBattleScale(asked);
         EXPECT_FLOAT_EQ(slot->background->Owner().WorldScale().x, drawn);
-        EXPECT_FLOAT_EQ(slot->nameText->Owner().WorldScale().x, 1);
+        EXPECT_FLOAT_EQ(slot->nameText->Owner().WorldScale().x, nameScale);
         EXPECT_FLOAT_EQ(slot->shieldText->Owner().WorldScale().x, 1);
         EXPECT_FLOAT_EQ(slot->intentText->Owner().WorldScale().x, intent);
     }
@@ -197,6 +199,18 @@ TEST(EnemyRow, IntentsFollowThePlayersBuffsAndTheDeadLeaveAGap) {
     EXPECT_EQ(game.Slot(1), boss);
     EXPECT_EQ(boss->Owner().WorldRect(), place);
     EXPECT_FALSE(game.Sees("工牌蟹"));
+}
+
+TEST(EnemyRow, TheLargestEnemyAndTheLongestIntentFitBetweenTheHandAndTheHint) {
+    // A text's box is higher than its glyphs by about this much on each side.
+    constexpr float leading = 12;
+    for (const test::WindowSize size : {test::WindowSize{1280, 720}, test::WindowSize{2400, 1080}}) {
+        BattleScreenDriver game({.enemies = {"绩效考核", "公章巨像"}}, size);
+        ASSERT_EQ(slot_text::IntentRowCount(game.Slot(1)->intentText->text), 3);
+        EXPECT_LT(game.Slot(1)->intentText->Owner().WorldRect().max.y - leading, game.Find("Hint")->WorldRect().min.y);
+        EXPECT_GT(CellsOf(game.Slot()).at(0)->Owner().WorldRect().min.y + leading,
+                  game.Card("敲键盘")->Owner().WorldRect().max.y);
+    }
 }
 
 TEST(EnemyRow, TheBattleAfterADefeatHasNewSlotsAndThePlayersPanelAndBar) {

@@ -251,7 +251,7 @@ void EnemySlotView::CenterHpTextInRow(float rowHeight) {
     if (!hpText) return;
     Transform& box = hpText->Owner().transform;
     box.position.y = slot_layout::PlayerHpTextCenterY;
-    if (rowHeight > 0) box.size = {slot_layout::PlayerHpTextWidth, rowHeight};
+    if (rowHeight > 0) box.size = {PlayerHpTextWidth, rowHeight};
     hpText->wrap = false;
     hpText->fontSize = slot_layout::PlayerHpTextFontSize;
     hpText->alignment = TextAlignment::Centre;

@@ -37,8 +37,8 @@ private:
 
     EnemySlotView& _slot;
     float _battleScale = 1;
-    float _hudCanvasHeight = slot_layout::DefaultCanvasSize.y;
-    float _hudCanvasSlotCenterY = slot_layout::DefaultCanvasSize.y / 2;
+    float _hudCanvasHeight = DefaultCanvasHeight;
+    float _hudCanvasSlotCenterY = DefaultCanvasHeight / 2;
     bool _headMountedLayoutApplied = false;
     bool _warnedHeadHpBar = false;
     bool _warnedTextScale = false;

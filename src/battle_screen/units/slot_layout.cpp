@@ -42,7 +42,7 @@ float LayoutOccupiedWidth(float slotSide) {
 
 float EnemyHudShrink(float battleScale, int intentRows, float canvasHeight, float slotCenterCanvasY, float slotSide) {
     const float scale = EnemyData::ClampBattleScale(battleScale);
-    const float height = SafePositive(canvasHeight, DefaultCanvasSize.y);
+    const float height = SafePositive(canvasHeight, DefaultCanvasHeight);
     const float slotTop = SafeFinite(slotCenterCanvasY, height / 2) + SafeSlotSide(slotSide) / 2 * scale;
     const float room = (height - IntentTopMarginCanvas - slotTop) / scale;
     const float need = IntentBoxHeight(intentRows) + AboveSlotStackHeight;

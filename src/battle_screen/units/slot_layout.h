@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/enum_names.h"
+#include "battle_screen/screen/hud_layout.h"
 #include "battle_screen/units/buff_grid.h"
 #include "battle_screen/units/slot_text.h"
 #include "engine/geometry.h"
@@ -13,7 +14,6 @@ namespace battle_screen::slot_layout {
 BASE_ENUM(HpVitalsPlacement, AboveSlot, BelowSlot);
 
 inline constexpr float DefaultSlotWidth = 160;
-inline constexpr engine::Vec2 DefaultCanvasSize{1920, 1080};
 
 inline constexpr float HpDigitsGapAboveSlot = 8;
 inline constexpr float HpDigitsHeight = 40;
@@ -45,7 +45,6 @@ inline constexpr float BuffBarOffsetYBelowSlot = -BuffBarGapBelowSlot;
 inline constexpr float BuffBarSideInset = buff_grid::SideInset;
 
 inline constexpr float PlayerHpTextCenterY = 0;
-inline constexpr float PlayerHpTextWidth = 240;
 inline constexpr int PlayerHpTextFontSize = 64;
 
 struct HpVitalsRects {
