@@ -157,7 +157,7 @@ private:
         for (const std::string buff : {"力量", "敏捷", "再生"}) Adds("获得 # 层" + buff, buff);
         Adds("下回合获得 # 点格挡", "延迟格挡");
         Adds("给予 # 层中毒", "敌人1 中毒");
-        Adds("使一名敌人眩晕，跳过 # 次行动", "敌人1 眩晕");
+        Adds("使一名敌人眩晕，从下回合起跳过 # 次行动", "敌人1 眩晕");
         for (const std::string debuff : {"虚弱", "易伤"}) {
             Effect("给予 # 回合" + debuff, [=, this] { _changes[_lastDebuff = "敌人1 " + debuff] = N(); });
             Effect("给予所有敌人 # 回合" + debuff,

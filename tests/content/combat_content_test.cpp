@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/files.h"
 #include "base/text.h"
 #include "battle/enemies/cycle_planner.h"
 #include "battle/enemies/enemy_data.h"
@@ -9,12 +10,14 @@
 #include "battle/enemies/move_set_planner.h"
 #include "battle/enemies/simple_planner.h"
 #include "battle/launch/battle_setup.h"
+#include "engine/application.h"
 #include "engine/assets/assets.h"
 #include "rules/buffs/common_buffs.h"
 #include "rules/buffs/enemy_buffs.h"
 #include "rules/cards/card_reward_pool.h"
 #include "rules/cards/deck_config.h"
 #include "rules/cards/mechanics/buff_cards.h"
+#include "rules/cards/mechanics/conditional_cards.h"
 #include "rules/cards/mechanics/cyber_cards.h"
 #include "rules/cards/mechanics/part_op_card.h"
 #include "rules/cards/mechanics/scaling_cards.h"
@@ -53,15 +56,18 @@ std::vector<const Pool*> PoolsIn(std::string_view folder, std::initializer_list<
     return pools;
 }
 
-template <class Item>
-void ExpectUniqueIds(const std::vector<const Item*>& items) {
+/// Within each list, and across them all.
+template <class... Lists>
+void ExpectUniqueIds(const Lists&... lists) {
     std::set<std::string> ids;
-    for (const Item* item : items) EXPECT_TRUE(ids.insert(base::FoldCase(item->Id())).second) << item->AssetPath();
+    const auto claim = [&](const auto& items) {
+        for (const auto* item : items) EXPECT_TRUE(ids.insert(base::FoldCase(item->Id())).second) << item->AssetPath();
+    };
+    (claim(lists), ...);
 }
 
 template <class Item, class Picture>
 void ExpectPresentable(const std::vector<const Item*>& items, Picture picture) {
-    ExpectUniqueIds(items);
     for (const Item* item : items) {
         EXPECT_THAT(std::invoke(picture, item), NotNull()) << item->AssetPath();
         EXPECT_FALSE(base::IsBlank(item->displayName) || base::IsBlank(item->description)) << item->AssetPath();
@@ -145,9 +151,8 @@ TEST_F(CombatContent, EverythingLoadsCleanlyWithAnIdATextAndAPicture) {
     ExpectPresentable(buffs, &BuffData::icon);
     ExpectPresentable(relics, &RelicData::icon);
     ExpectPresentable(enemies, &EnemyData::sprite);
-    ExpectUniqueIds(monsterPools);
     ASSERT_THAT(relicPools, Each(NotNull()));
-    ExpectUniqueIds(relicPools);
+    ExpectUniqueIds(cards, buffs, relics, enemies, monsterPools, relicPools);
 }
 
 TEST_F(CombatContent, EveryMechanicIsInUse) {
@@ -171,6 +176,20 @@ TEST_F(CombatContent, EveryMechanicIsInUse) {
                 testing::IsSupersetOf({"CycleEnemyIntentPlanner", "MoveSetIntentPlanner", "SimpleEnemyIntentPlanner"}));
     EXPECT_THAT(ValuesOf(enemies, [](auto* enemy) { return enemy->stunWhenFullyBlocked && enemy->stunBuff; }),
                 Contains(true));
+    EXPECT_THAT(ValuesOf(enemies, [](auto* enemy) { return enemy->startShield > 0; }), Contains(true));
+}
+
+TEST_F(CombatContent, EverythingCanBeMetInARun) {
+    std::string allData;
+    for (const char* folder : {"Cards", "Buffs", "Relics", "Enemies", "MoveSets", "Pools", "Setups"}) {
+        for (const std::string& path : Assets::List(folder, ".json"))
+            allData += base::ReadFile(engine::Application::DataFolder() / (path + ".json"));
+    }
+    for (const char* folder : {"Cards", "Buffs", "MoveSets"}) {
+        for (const engine::Asset* asset : Assets::LoadAll<engine::Asset>(folder)) {
+            EXPECT_NE(allData.find('"' + asset->AssetPath() + '"'), std::string::npos) << asset->AssetPath();
+        }
+    }
 }
 
 TEST_F(CombatContent, NoCardKeepsADefaultThatBreaksIt) {
@@ -186,6 +205,10 @@ TEST_F(CombatContent, NoCardKeepsADefaultThatBreaksIt) {
         const bool hostile = IsA<AttackCardData>(card) || (applier && applier->buff && applier->buff->IsDebuff());
         EXPECT_EQ(card->targeting == TargetMode::SingleEnemy || card->targeting == TargetMode::AllEnemies, hostile);
         EXPECT_TRUE(!applier || !NeedsDuration(applier->buff) || applier->duration > 0);
+
+        const bool reachesOneEnemy = IsA<AttackDebuffCardData>(card) || IsA<ConditionalHitAttackCardData>(card) ||
+                                     IsA<ScalingHitAttackCardData>(card);
+        EXPECT_TRUE(!reachesOneEnemy || card->targeting == TargetMode::SingleEnemy);
 
         const auto* operation = dynamic_cast<const PartOpCardData*>(card);
         EXPECT_TRUE(!operation || IsFullyWired(*operation));
@@ -295,6 +318,8 @@ TEST_F(CombatContent, EnemiesPutTheirBuffsWhereTheyWork) {
             lines = move.sameTurnAsPrevious ? lines + 1 : 1;
             mostLines = std::max(mostLines, lines);
             EXPECT_TRUE(!NeedsDuration(move.buff) || move.buffDuration > 0);
+            // The player's turn ends, and takes one turn off it, before the enemy can strike again.
+            EXPECT_TRUE(!IsA<VulnerableBuffData>(move.buff) || move.buffDuration >= 2);
             EXPECT_TRUE(!IsA<InspectionBuffData>(move.buff) || move.kind == EnemyMoveKind::Debuff);
             EXPECT_TRUE(!IsA<ResonanceBuffData>(move.buff) || move.kind == EnemyMoveKind::RemoveSelfBuff);
         }

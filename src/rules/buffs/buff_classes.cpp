@@ -9,9 +9,17 @@ namespace rules {
 
 void RegisterBuffClasses() {
     engine::RegisterClasses<BuffContainer>();
-    engine::RegisterClasses<CyberAssemblyBuffData, CyberLiberationBuffData, CyberOverheatBuffData, NextOverheatOneTurnBuffData>();
-    engine::RegisterClasses<StrengthBuffData, DexterityBuffData, WeakBuffData, VulnerableBuffData, FragileBuffData, TakeoffBuffData, StunBuffData, PoisonBuffData, RegenBuffData, PeriodicSelfBuffData, DelayedBlockBuffData, DelayedOverheatAllBuffData>();
-    engine::RegisterClasses<AbilityBlockOnLiberateBuffData, AbilityBlockPerOverheatBuffData, AbilityDamageOnOverheatBuffData, AbilityDamagePerLiberatedBuffData, AbilityDrawOnLiberateBuffData, AbilityEnergyIfLiberatedBuffData, AbilityHeatDecayTurnStartBuffData, AbilityIncomingReducePerLiberatedBuffData, AbilityLiberateRandomTurnStartBuffData, AbilityLiberationTurnsBonusBuffData, AbilityStrengthOnLiberateBuffData>();
+    engine::RegisterClasses<CyberAssemblyBuffData, CyberLiberationBuffData, CyberOverheatBuffData,
+                            NextOverheatOneTurnBuffData>();
+    engine::RegisterClasses<StrengthBuffData, DexterityBuffData, WeakBuffData, VulnerableBuffData, FragileBuffData,
+                            TakeoffBuffData, StunBuffData, PoisonBuffData, RegenBuffData, PeriodicSelfBuffData,
+                            DelayedBlockBuffData, DelayedOverheatAllBuffData>();
+    engine::RegisterClasses<AbilityBlockOnLiberateBuffData, AbilityBlockPerOverheatBuffData,
+                            AbilityDamageOnOverheatBuffData, AbilityDamagePerLiberatedBuffData,
+                            AbilityDrawOnLiberateBuffData, AbilityEnergyIfLiberatedBuffData,
+                            AbilityHeatDecayTurnStartBuffData, AbilityIncomingReducePerLiberatedBuffData,
+                            AbilityLiberateRandomTurnStartBuffData, AbilityLiberationTurnsBonusBuffData,
+                            AbilityStrengthOnLiberateBuffData>();
     engine::RegisterClasses<CallStatusCardBuffData, InsightOverheatBuffData, InspectionBuffData, ResonanceBuffData>();
 }
 

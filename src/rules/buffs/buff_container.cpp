@@ -19,7 +19,8 @@ int CapStacks(const BuffData& data, int wanted) {
     if (cap <= 0 || wanted <= cap) return wanted;
     if (BuffContainer::WarnOnStacksClamped) {
         base::LogWarning(
-            "[Buff] 层数被上限夹掉：想加 {0} 层，实际 {1} 层（MaxStacks = {1}）—— 数值型能力的升级会因此静默变弱。", wanted, cap);
+            "[Buff] 层数被上限夹掉：想加 {0} 层，实际 {1} 层（MaxStacks = {1}）—— 数值型能力的升级会因此静默变弱。",
+            wanted, cap);
     }
     return cap;
 }

@@ -82,8 +82,9 @@ void DelayedOverheatAllBuffData::OnTurnStart(BuffInstance& self) const {
         if (!overheat) continue;
         CyberPartInfo::ClearLiberation(owner, part);
         if (turns > 0 && !owner->AddBuff(overheat, turns)) {
-            base::LogWarning("[Buff] 延迟过热没能给「{}」挂上过热（部位可能已经不是已解放状态了）—— 这部分效果没有生效。",
-                             CyberPartInfo::NameOf(part));
+            base::LogWarning(
+                "[Buff] 延迟过热没能给「{}」挂上过热（部位可能已经不是已解放状态了）—— 这部分效果没有生效。",
+                CyberPartInfo::NameOf(part));
         }
     }
     owner->RemoveBuff(this);

@@ -33,7 +33,8 @@ std::vector<Binding> Bindings;
 thread_local bool inResonance = false;
 
 const Binding* FindBinding(const BuffInstance& instance) {
-    const auto found = std::ranges::find(Bindings, &instance, [](const Binding& binding) { return binding.Self.get(); });
+    const auto found =
+        std::ranges::find(Bindings, &instance, [](const Binding& binding) { return binding.Self.get(); });
     return found == Bindings.end() ? nullptr : &*found;
 }
 
@@ -77,7 +78,8 @@ bool InsightOverheatBuffData::TryOverheat(const CyberOverheatBuffData* overheat,
 }
 
 InsightResult InsightOverheatBuffData::ResolveOne(Buffs playerBuffs, CyberPart& picked) const {
-    const std::optional<CyberPart> part = PickPart(run::RandomPurpose::BossInsight, CollectOverheatTargets(playerBuffs));
+    const std::optional<CyberPart> part =
+        PickPart(run::RandomPurpose::BossInsight, CollectOverheatTargets(playerBuffs));
     if (!part) return InsightResult::NoTarget;
     picked = *part;
     const CyberOverheatBuffData* overheat = OverheatFor(picked);
@@ -109,9 +111,10 @@ void InsightOverheatBuffData::Report(InsightResult result, CyberPart part, int r
         if (!base::FirstTime(_loggedNothingToOverheat)) return;
         base::LogInfo("[洞察] 第 {0} 回合：玩家现在没有「已解放」的义体部位，本次不做过热（只提示这一次）。", round);
     } else if (base::FirstTime(_loggedAnomaly)) {
-        const std::string_view reason = result == InsightResult::Rejected
-                                            ? "被「义体过热」资产自己的 CanApply 拒了（比如该部位其实已经不在解放中）"
-                                            : "这个部位的「义体过热」资产没有接线（请在资产文件的 overheatByPart 里补上）";
+        const std::string_view reason =
+            result == InsightResult::Rejected
+                ? "被「义体过热」资产自己的 CanApply 拒了（比如该部位其实已经不在解放中）"
+                : "这个部位的「义体过热」资产没有接线（请在资产文件的 overheatByPart 里补上）";
         base::LogWarning("[洞察] 想对「{}」施加过热，但{} —— 本次没有生效（只提示这一次）。", part, reason);
     }
 }
@@ -169,7 +172,8 @@ void ResonanceBuffData::Bind(BuffInstance& self) const {
         if (base::FirstTime(logged)) base::LogWarning("[共振] {}", message);
     };
     const auto holder = HolderOf(self);
-    if (!holder) return warnOnce(_loggedNoHolder, "挂上它的单位没有 Combatant 组件 → 共振无法接线（玩家出牌不会掉血）。");
+    if (!holder)
+        return warnOnce(_loggedNoHolder, "挂上它的单位没有 Combatant 组件 → 共振无法接线（玩家出牌不会掉血）。");
     const auto fight = ResolveFight(holder);
     if (!fight) return warnOnce(_loggedNoFight, base::Format("{}→ 共振不生效。", NoFight));
     const auto opponent = FindOpponent(*fight, holder);
@@ -180,8 +184,9 @@ void ResonanceBuffData::Bind(BuffInstance& self) const {
     const auto instance = self.shared_from_this();
     const auto handler = [this, instance](const CardPtr&) { HandlePlayerPlayedCard(*instance); };
     Bindings.push_back({instance, deck, opponent->Buffs(), deck->CardPlayed.Subscribe(handler)});
-    base::LogInfo("[共振] 已接上：玩家每打出一张牌，玩家自己受到 {0} 点伤害（基础值，力量/虚弱/易伤/护盾/皮肤都照常参与结算）。",
-                  DamagePerCard());
+    base::LogInfo(
+        "[共振] 已接上：玩家每打出一张牌，玩家自己受到 {0} 点伤害（基础值，力量/虚弱/易伤/护盾/皮肤都照常参与结算）。",
+        DamagePerCard());
 }
 
 void ResonanceBuffData::Unbind(const BuffInstance& self) {
@@ -193,7 +198,8 @@ void ResonanceBuffData::HandlePlayerPlayedCard(const BuffInstance& self) const {
     if (!binding) return;
     if (!self.IsActive()) return Unbind(self);
     const int resolved = ApplyForCards(self, binding->PlayerBuffs, 1);
-    base::LogInfo("[共振] 玩家打出一张牌 → 结算 {0} 点伤害（力量/虚弱/易伤/护盾/皮肤都已参与；护盾吃掉的部分不扣血）。", resolved);
+    base::LogInfo("[共振] 玩家打出一张牌 → 结算 {0} 点伤害（力量/虚弱/易伤/护盾/皮肤都已参与；护盾吃掉的部分不扣血）。",
+                  resolved);
 }
 
 int ResonanceBuffData::ApplyForCards(const BuffInstance& self, Ref<BuffContainer> playerBuffs, int cardCount) const {

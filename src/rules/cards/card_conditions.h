@@ -33,7 +33,11 @@ public:
     CardCondition condition;
     CyberPart conditionPart;
 
-    bool ConditionMet(const CardPlayContext& ctx) const { return CardConditions::IsMet(ctx, condition, conditionPart); }
+    CardCondition Condition() const { return condition; }
+    CyberPart ConditionPart() const { return conditionPart; }
+    bool ConditionMet(const CardPlayContext& ctx) const {
+        return CardConditions::IsMet(ctx, Condition(), ConditionPart());
+    }
 
 protected:
     WithCondition(CardCondition byDefault, CyberPart part) : condition(byDefault), conditionPart(part) {}

@@ -8,6 +8,8 @@
 #include "battle/units/health.h"
 #include "engine/scene/node.h"
 #include "rules/buffs/buff_container.h"
+#include "rules/buffs/buff_holder.h"
+#include "rules/cyber/cyber_part_info.h"
 #include "rules/relics/relic_hooks.h"
 
 namespace rules {
@@ -38,7 +40,7 @@ engine::Ref<battle::Combatant> CardPlayContext::CasterCombatant() const {
 }
 
 engine::Ref<battle::DeckManager> CardPlayContext::Deck() const {
-    return RelicHooks::DeckOf(CasterCombatant());
+    return DeckOfUnit(CasterCombatant());
 }
 
 engine::Ref<battle::Health> CardPlayContext::ResolveHealth(Unit unit) {
@@ -108,8 +110,8 @@ bool CardPlayContext::CanGrantCaster(const BuffData* data, int stacks) const {
 
 bool CardPlayContext::CanGrantCaster(const BuffData* data, int stacks, std::string& reason) const {
     const auto buffs = CasterBuffs();
-    if (!buffs) reason = "目标身上没有 BuffContainer。";
-    return data && buffs && data->CanApply(*buffs, stacks, PermanentDuration, reason);
+    if (!buffs) return CyberPartInfo::IsPlayerOwner(buffs, reason);  // Refuses, and words the reason.
+    return data && data->CanApply(*buffs, stacks, PermanentDuration, reason);
 }
 
 bool CardPlayContext::ExhaustHandCard(CardPtr card) const {

@@ -71,7 +71,8 @@ void CyberLiberationBuffData::OnTurnEnd(BuffInstance& self) const {
     if (self.Stacks() > 1) {
         owner.RemoveBuff(this, 1);
     } else if (!owner.RemoveBuff(this)) {
-        base::LogWarning("[义体] 解放（{}）耗尽时没能把自己移除，所以没有进入过热。检查是不是有人在同一帧里先一步移除了它。", part);
+        base::LogWarning(
+            "[义体] 解放（{}）耗尽时没能把自己移除，所以没有进入过热。检查是不是有人在同一帧里先一步移除了它。", part);
     } else if (overheatBuff) {
         Overheat(owner);
     }
@@ -83,7 +84,8 @@ void CyberLiberationBuffData::Overheat(BuffContainer& owner) const {
     const int marked = NextOverheatOneTurnBuffData::ConsumeFor(&owner, part);
     const int turns = marked > 0 ? marked : base::SaturatingAdd(pending, OverheatTurns());
     if (owner.AddBuff(overheatBuff, turns)) return;
-    base::LogWarning("[义体] 解放（{}）耗尽后，义体过热没能挂上（被规则拒绝了）。这个部位现在既不在解放中、也不在过热中。", part);
+    base::LogWarning(
+        "[义体] 解放（{}）耗尽后，义体过热没能挂上（被规则拒绝了）。这个部位现在既不在解放中、也不在过热中。", part);
 }
 
 float CyberLiberationBuffData::GetIncomingDamageMultiplier(const BuffInstance&) const {

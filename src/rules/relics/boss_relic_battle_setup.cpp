@@ -56,7 +56,8 @@ void BossRelicBattleSetup::ApplyForBattle(Unit player, Deck deck) {
         state.warnedNoDeck = false;
         if (bonus > 0) {
             AddEnergyBonus(*deck, bonus);
-            base::LogInfo("[遗物] BOSS 遗物：每回合能量上限 +{0}（在「回能到上限」之前注册 → 第 1 回合就生效）。", bonus);
+            base::LogInfo("[遗物] BOSS 遗物：每回合能量上限 +{0}（在「回能到上限」之前注册 → 第 1 回合就生效）。",
+                          bonus);
         }
     }
     ApplyBattleBuffs(player, RunState::OwnedRelics());
@@ -77,7 +78,9 @@ void BossRelicBattleSetup::ApplyFirstTurnTopUp(Unit player) {
     if (const int bonus = EnergyBonus(); bonus > 0) {
         EnsureEnergyBonus(*deck, bonus);
         deck->SetEnergy(base::SaturatingAdd(deck->Energy(), bonus));
-        base::LogInfo("[遗物] BOSS 遗物（兜底路径）：本场没在「战斗开始」接上，这里补 {0} 点能量（上限从下一回合起才是加过的）。", bonus);
+        base::LogInfo(
+            "[遗物] BOSS 遗物（兜底路径）：本场没在「战斗开始」接上，这里补 {0} 点能量（上限从下一回合起才是加过的）。",
+            bonus);
     }
     ApplyBattleBuffs(player, RunState::OwnedRelics());
     if (BossRelicRules::OwnsId(RunState::OwnedRelics(), BossRelicId::强化加速器)) {
@@ -97,7 +100,8 @@ void BossRelicBattleSetup::ApplyBattleBuffs(Unit player, const std::vector<const
     for (const RelicData* relic : std::vector(relics)) {
         const auto* boss = dynamic_cast<const BossRelicData*>(relic);
         if (!boss || !player->Buffs()->AddBuff(boss->battleBuff, 1)) continue;
-        base::LogInfo(RelicLogLine(boss->DisplayName(), base::Format("本场已挂上常驻效果「{}」。", boss->battleBuff->DisplayName())));
+        base::LogInfo(RelicLogLine(boss->DisplayName(),
+                                   base::Format("本场已挂上常驻效果「{}」。", boss->battleBuff->DisplayName())));
     }
 }
 

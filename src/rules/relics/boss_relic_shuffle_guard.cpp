@@ -37,7 +37,8 @@ bool BossRelicShuffleGuard::TryConsumeShuffle() {
 void BossRelicShuffleGuard::LogSkipped() {
     base::LogWarning(BossRelicLogLine(
         BossRelicId::褪黑素,
-        "本回合已经洗过 {0} 次牌了 —— 这一次洗牌被跳过（牌不会被清掉：抽牌堆里已有的牌照常抽，只是这次不做随机重排）。", limit));
+        "本回合已经洗过 {0} 次牌了 —— 这一次洗牌被跳过（牌不会被清掉：抽牌堆里已有的牌照常抽，只是这次不做随机重排）。",
+        limit));
 }
 
 void BossRelicShuffleGuard::Clear() {

@@ -11,7 +11,8 @@
 namespace rules {
 
 void RegisterRelicClasses() {
-    engine::RegisterClasses<RelicData, RelicErrorData, SimpleRelicData, StartingLiberationRelicData, BossRelicData, BossRelicExtraDrawBuffData, BossRelicCooldownBuffData>();
+    engine::RegisterClasses<RelicData, RelicErrorData, SimpleRelicData, StartingLiberationRelicData, BossRelicData,
+                            BossRelicExtraDrawBuffData, BossRelicCooldownBuffData>();
 }
 
 void ResetRelicStatics() {

@@ -93,7 +93,8 @@ void SimpleRelicData::OnBattleEnd(Unit, bool victory) const {
     if (effect == RelicEffect::BattleEndHeal) {
         HealAfterBattle(victory);
     } else if (effect == RelicEffect::TempUpgradeAttackAndSkill) {
-        if (const int cleared = TempCardUpgrades::Clear(); cleared > 0) Report("战斗结束，清掉 {} 张牌的临时升级。", cleared);
+        if (const int cleared = TempCardUpgrades::Clear(); cleared > 0)
+            Report("战斗结束，清掉 {} 张牌的临时升级。", cleared);
     }
 }
 
@@ -170,8 +171,8 @@ void SimpleRelicData::HealAfterBattle(bool victory) const {
     if (!victory) return Report("战斗结束（失败）→ **不回血**（医疗安瓿只在胜利时生效）。");
     const int before = RunState::CurrentHealth();
     if (amount > 0) RunState::Heal(amount);
-    Report("战斗结束（胜利）恢复 {} 点生命 → 实际回复 {} 点（现在 {}/{}）。", amount, RunState::CurrentHealth() - before,
-           RunState::CurrentHealth(), RunState::MaxHealth());
+    Report("战斗结束（胜利）恢复 {} 点生命 → 实际回复 {} 点（现在 {}/{}）。", amount,
+           RunState::CurrentHealth() - before, RunState::CurrentHealth(), RunState::MaxHealth());
 }
 
 }  // namespace rules

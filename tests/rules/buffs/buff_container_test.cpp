@@ -156,7 +156,8 @@ TEST_F(BuffContainerTest, TheSecondHookOfAPairNeedsTheBuffToBeStillThere) {
     for (const CardKind kind : {CardKind::Attack, CardKind::Skill, CardKind::Power, CardKind::Status}) {
         buffs->TriggerCardPlayed({.Kind = kind});
     }
-    EXPECT_THAT(calls, ElementsAre("a card", "a attack", "b card", "b removed", "a card", "a skill", "a card", "a power", "a card"));
+    EXPECT_THAT(calls, ElementsAre("a card", "a attack", "b card", "b removed", "a card", "a skill", "a card",
+                                   "a power", "a card"));
 
     buffs->AddBuff(b, 1);
     calls.clear();
@@ -206,9 +207,13 @@ TEST_F(BuffContainerTest, DamageIsFlooredOnceAndThenReduced) {
     buffs->AddBuff(weak, 3);
     defender->AddBuff(vulnerable, 2);
 
-    for (const Case& hit : {Case{-3, 0, 1, 1, "0 = 0"}, {6, 2, 0.75f, 1, "6+2×0.75(攻) = 6"}, {7, 0, 1, 1.5f, "7×1.5(防) = 10"},
-                            {10, 0, 0.75f, 1.5f, "10×0.75(攻)×1.5(防) = 11"}, {10, 0, 1, 0.9f, "10×0.9(防) = 9"},
-                            {3, -5, 1, 1, "3-5 = 0"}, {INT_MAX, 9, 1, 2, "2147483647+9×2(防) = 2147483647"}}) {
+    for (const Case& hit : {Case{-3, 0, 1, 1, "0 = 0"},
+                            {6, 2, 0.75f, 1, "6+2×0.75(攻) = 6"},
+                            {7, 0, 1, 1.5f, "7×1.5(防) = 10"},
+                            {10, 0, 0.75f, 1.5f, "10×0.75(攻)×1.5(防) = 11"},
+                            {10, 0, 1, 0.9f, "10×0.9(防) = 9"},
+                            {3, -5, 1, 1, "3-5 = 0"},
+                            {INT_MAX, 9, 1, 2, "2147483647+9×2(防) = 2147483647"}}) {
         strength->bonusPerStack = hit.strength;
         weak->multiplier = hit.outgoing;
         vulnerable->multiplier = hit.incoming;

@@ -79,7 +79,8 @@ TEST(CommonBuffs, DelayedOverheatReplacesLiberationsWithoutTheirExpiry) {
     battle.Player()->Buffs()->StorePendingOverheat(手部, 4);
     battle.BuffPlayer("延迟过热", 3);
     battle.EndTurn();
-    EXPECT_THAT((Names{StateOf(battle, 皮肤), StateOf(battle, 手部), StateOf(battle, 腿部)}), ElementsAre("过热 3", "过热 3", "静默"));
+    EXPECT_THAT((Names{StateOf(battle, 皮肤), StateOf(battle, 手部), StateOf(battle, 腿部)}),
+                ElementsAre("过热 3", "过热 3", "静默"));
     EXPECT_EQ(battle.PlayerStacks("延迟过热"), 0);
 
     Liberate(battle, 腿部, 5);
@@ -117,7 +118,8 @@ TEST(AbilityBuffs, DrawOnLiberationDrawsTheNumberThatItReports) {
 
 TEST(AbilityBuffs, LiberatedPartsGiveDamageArmourStrengthAndEnergy) {
     TestBattle battle({Enemy().Attacks(10)}, WithAllParts());
-    for (const char* ability : {"能力/全功率", "能力/冗余装甲", "能力/城市妄想", "能力/能量回收"}) battle.BuffPlayer(ability, 2);
+    for (const char* ability : {"能力/全功率", "能力/冗余装甲", "能力/城市妄想", "能力/能量回收"})
+        battle.BuffPlayer(ability, 2);
     Liberate(battle, 腿部, 5);
     battle.EndTurn();
     EXPECT_EQ(battle.PlayerHealth(), 70);
@@ -207,7 +209,9 @@ TEST(EnemyBuffs, InspectionMakesTheFirstCardDearerUntilItIsPlayedAgain) {
     battle.BuffPlayer("敌人/监察");
     const Card first = battle.Deck().Hand()[0];
     const Card second = battle.Deck().Hand()[1];
-    const auto costs = [&] { return std::pair(battle.Deck().GetCurrentCost(first), battle.Deck().GetCurrentCost(second)); };
+    const auto costs = [&] {
+        return std::pair(battle.Deck().GetCurrentCost(first), battle.Deck().GetCurrentCost(second));
+    };
 
     battle.Play(first);
     battle.Play(second);
@@ -238,6 +242,13 @@ TEST(EnemyBuffs, ResonanceUsesThePlayersOwnTermsAndLastsUntilItIsRemoved) {
     battle.EnemyAt(0)->Buffs()->RemoveBuff(LoadBuff("敌人/共振"));
     battle.Play("敲键盘");
     EXPECT_EQ(battle.PlayerHealth(), 74);
+}
+
+TEST(EnemyBuffs, ResonanceAlsoAnswersTheWinningCard) {
+    TestBattle battle({Enemy().Health(1).With("敌人/共振")});
+    battle.Play("敲键盘");
+    EXPECT_EQ(battle.PlayerHealth(), 79);
+    EXPECT_TRUE(battle.AwaitOutcome().IsVictory());
 }
 
 TEST(EnemyBuffs, ResonanceBindsAnewForEachHolderAndBattle) {

@@ -32,7 +32,8 @@ inline void Overheat(TestBattle& battle, rules::CyberPart part, int turns = 2) {
 inline std::string StateOf(const TestBattle& battle, rules::CyberPart part) {
     using rules::CyberPartInfo;
     const auto buffs = battle.Player()->Buffs();
-    if (const auto liberation = CyberPartInfo::FindLiberation(buffs, part)) return base::Format("解放 {}", liberation->Stacks());
+    if (const auto liberation = CyberPartInfo::FindLiberation(buffs, part))
+        return base::Format("解放 {}", liberation->Stacks());
     if (const int turns = CyberPartInfo::OverheatTurnsLeft(buffs, part)) return base::Format("过热 {}", turns);
     return CyberPartInfo::HasAssembly(buffs, part) ? "静默" : "未装配";
 }

@@ -29,13 +29,16 @@ TEST(CyberParts, APartIsLiberatedThenOverheatedThenFreeAgain) {
 TEST(CyberParts, EachLiberationGivesOnlyItsOwnEffect) {
     // Flat reduction, damage, block, cards and energy.
     const std::pair<CyberPart, std::array<int, 5>> cases[] = {{眼部, {0, 0, 0, 0, 3}}, {皮肤, {1, 0, 0, 0, 3}},
-        {手部, {0, 1, 0, 0, 3}}, {腿部, {0, 0, 1, 0, 3}}, {脊椎, {0, 0, 0, 1, 3}}, {心脏, {0, 0, 0, 0, 4}}};
+                                                              {手部, {0, 1, 0, 0, 3}}, {腿部, {0, 0, 1, 0, 3}},
+                                                              {脊椎, {0, 0, 0, 1, 3}}, {心脏, {0, 0, 0, 0, 4}}};
     for (const auto& [part, expected] : cases) {
         TestBattle battle({Enemy().Attacks(5)}, WithAllParts());
         Liberate(battle, part);
         const auto buffs = battle.Player()->Buffs();
         EXPECT_EQ((std::array{buffs->GetIncomingDamageBonus(), buffs->GetDamageBonus(), buffs->GetBlockBonus(),
-                              buffs->GetExtraDrawCount(), battle.Energy()}), expected) << base::EnumName(part);
+                              buffs->GetExtraDrawCount(), battle.Energy()}),
+                  expected)
+            << base::EnumName(part);
         battle.EndTurn();
         EXPECT_EQ(battle.PlayerHealth(), part == 皮肤 ? 76 : 75);
         EXPECT_EQ(battle.Hand().size(), part == 眼部 ? 10u : part == 脊椎 ? 6u : 5u);
@@ -49,9 +52,12 @@ TEST(CyberParts, AStateThatDoesNotFitIsRefusedWithItsReason) {
     Overheat(battle, 腿部, 2);
 
     const std::pair<const char*, const char*> cases[] = {
-        {"义体/装配_手部", "手部已经装着义体了"}, {"义体/解放_眼部", "眼部还没有义体（先用"},
-        {"义体/解放_腿部", "腿部正在过热中（还剩 3 回合），无法解放。"}, {"义体/解放_手部", "手部已经在解放中"},
-        {"义体/过热_眼部", "眼部还没有义体，谈不上过热"}, {"义体/过热_手部", "手部正在解放中，不会再过热。"}};
+        {"义体/装配_手部", "手部已经装着义体了"},
+        {"义体/解放_眼部", "眼部还没有义体（先用"},
+        {"义体/解放_腿部", "腿部正在过热中（还剩 3 回合），无法解放。"},
+        {"义体/解放_手部", "手部已经在解放中"},
+        {"义体/过热_眼部", "眼部还没有义体，谈不上过热"},
+        {"义体/过热_手部", "手部正在解放中，不会再过热。"}};
     for (const auto& [buff, reason] : cases) {
         EXPECT_EQ(battle.Player()->Buffs()->AddBuff(LoadBuff(buff), 1), nullptr) << buff;
         EXPECT_TRUE(battle.log.Has(reason)) << reason;
@@ -67,8 +73,10 @@ TEST(CyberParts, TheOverheatAfterALiberationFollowsStoredTurnsAndTheMark) {
         bool marked;
         const char* state;
     };
-    for (const Case& expiry : {Case{true, 0, 0, false, "过热 1"}, {true, 3, 1, false, "过热 5"},
-                               {true, 3, 1, true, "过热 1"}, {false, 2, 0, false, "静默"}}) {
+    for (const Case& expiry : {Case{true, 0, 0, false, "过热 1"},
+                               {true, 3, 1, false, "过热 5"},
+                               {true, 3, 1, true, "过热 1"},
+                               {false, 2, 0, false, "静默"}}) {
         TestBattle battle({Enemy()}, WithParts({眼部}));
         const auto buffs = battle.Player()->Buffs();
         auto* liberation = MakeAsset<CyberLiberationBuffData>();

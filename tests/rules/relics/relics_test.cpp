@@ -33,9 +33,10 @@ TEST(Relics, OpeningEffectsComeOnceAndPassTheFormulasBy) {
     TestBattle battle;
     SimpleRelicData* dexterity = Relic(BattleStartBuff, 2);
     dexterity->buff = LoadBuff("敏捷");
-    battle.Start({Enemy().With("易伤"), Enemy().Health(3)},
-                 Owning({dexterity, Relic(BattleStartDamageAll, 4), Relic(BattleStartDamageAll, 2), Relic(FirstTurnShield, 7),
-                         Relic(FirstTurnExtraDraw, 2), Relic(FirstTurnEnergy), Relic(MaxHealthBonus, 8)}));
+    battle.Start(
+        {Enemy().With("易伤"), Enemy().Health(3)},
+        Owning({dexterity, Relic(BattleStartDamageAll, 4), Relic(BattleStartDamageAll, 2), Relic(FirstTurnShield, 7),
+                Relic(FirstTurnExtraDraw, 2), Relic(FirstTurnEnergy), Relic(MaxHealthBonus, 8)}));
     const auto turn = [&] { return std::array{battle.PlayerShield(), battle.Deck().HandCount(), battle.Energy()}; };
 
     EXPECT_EQ(battle.EnemyHealth(), 94);
@@ -50,12 +51,14 @@ TEST(Relics, OpeningEffectsComeOnceAndPassTheFormulasBy) {
 TEST(Relics, AMissingAssetIsAWarning) {
     TestBattle battle;
     battle.Start({Enemy()}, Owning({Relic(BattleStartBuff), MakeAsset<StartingLiberationRelicData>()}));
-    EXPECT_THAT(battle.log.Problems(), ElementsAre(testing::HasSubstr("没能挂上 （没接 buff 资产）"), testing::HasSubstr("」没成功（资产没接上")));
+    EXPECT_THAT(battle.log.Problems(), ElementsAre(testing::HasSubstr("没能挂上 （没接 buff 资产）"),
+                                                   testing::HasSubstr("」没成功（资产没接上")));
 }
 
 TEST(Relics, RandomAssemblyFillsAnEmptySlotForTheBattleOnly) {
     TestBattle battle;
-    battle.Start({Enemy()}, Owning({Relic(BattleStartRandomAssembly), Relic(BattleStartRandomAssembly)}, {眼部, 皮肤, 手部, 脊椎, 心脏}));
+    battle.Start({Enemy()}, Owning({Relic(BattleStartRandomAssembly), Relic(BattleStartRandomAssembly)},
+                                   {眼部, 皮肤, 手部, 脊椎, 心脏}));
     EXPECT_EQ(StateOf(battle, 腿部), "静默");
     EXPECT_FALSE(RunState::HasAssembly(腿部));
     EXPECT_EQ(battle.log.Count("随机装配没发生（可装配的候选 0 个"), 1);
@@ -111,7 +114,8 @@ TEST(Relics, QueriesSumOverTheOwnedRelics) {
     EXPECT_FALSE(RelicHooks::HasFreeShopCard());
     EXPECT_EQ(RelicHooks::Describe(), "遗物：一件都没有");
 
-    for (const RelicData* relic : {Relic(GoldIncomeBonus, 15), Relic(GoldIncomeBonus, 10), Relic(FreeShopCard), Relic(CampfireEnterHeal, 4)}) {
+    for (const RelicData* relic :
+         {Relic(GoldIncomeBonus, 15), Relic(GoldIncomeBonus, 10), Relic(FreeShopCard), Relic(CampfireEnterHeal, 4)}) {
         RunState::AddRelic(relic);
     }
     EXPECT_EQ(RelicHooks::AddGoldWithBonus(10), 2);

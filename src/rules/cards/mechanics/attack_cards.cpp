@@ -76,7 +76,7 @@ int AttackDebuffCardData::TurnsFor(bool upgraded, bool conditionMet) const {
 
 void AttackDebuffCardData::Play(const CardPlayContext& ctx) const {
     AttackCardData::Play(ctx);
-    ctx.ApplyBuffTo(ctx.TargetOrFirst(), debuff, 1, TurnsFor(ctx.IsUpgraded(), ConditionMet(ctx)));
+    ctx.ApplyBuffTo(ctx.TargetOrFirst(), Debuff(), 1, TurnsFor(ctx.IsUpgraded(), ConditionMet(ctx)));
 }
 
 void AttackDrawCardData::VisitFields(engine::FieldVisitor& visit) {

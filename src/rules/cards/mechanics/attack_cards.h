@@ -18,9 +18,11 @@ public:
 
     void VisitFields(engine::FieldVisitor& visit) override;
 
+    int Damage() const { return damage; }
+    int UpgradedDamage() const { return DamageFor(true); }
     int DamageFor(bool upgraded) const { return UpgradedOrBase(upgraded, upgradedDamage, damage); }
-    int BaseValue() const override { return damage; }
-    int UpgradedBaseValue() const override { return DamageFor(true); }
+    int BaseValue() const override { return Damage(); }
+    int UpgradedBaseValue() const override { return UpgradedDamage(); }
     int HitCount() const override { return std::max(1, hitCount); }
     /// Against the primary target; an attack on all enemies shows its damage without any defender.
     int ResolveValue(int baseValue, const CardPlayContext& ctx) const override;
@@ -68,6 +70,7 @@ public:
     AttackDebuffCardData() : WithCondition(CardCondition::PartLiberated, CyberPart::眼部) {}
     void VisitFields(engine::FieldVisitor& visit) override;
 
+    const BuffData* Debuff() const { return debuff; }
     int TurnsFor(bool upgraded, bool conditionMet) const;
     void Play(const CardPlayContext& ctx) const override;
 };

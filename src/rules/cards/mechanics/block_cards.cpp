@@ -47,7 +47,7 @@ void BlockEnergyCardData::VisitFields(engine::FieldVisitor& visit) {
 
 void BlockEnergyCardData::Play(const CardPlayContext& ctx) const {
     ShieldCaster(ctx);
-    GainEnergyIfAny(ctx, energy);
+    GainEnergyIfAny(ctx, Energy());
 }
 
 std::string BlockExhaustHandCardCardData::WhyNotPlayable(const CardPlayContext& ctx) const {

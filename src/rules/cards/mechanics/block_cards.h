@@ -15,8 +15,9 @@ public:
 
     void VisitFields(engine::FieldVisitor& visit) override;
 
+    int Block() const { return block; }
     int BlockFor(bool upgraded) const { return UpgradedOrBase(upgraded, upgradedBlock, block); }
-    int BaseValue() const override { return block; }
+    int BaseValue() const override { return Block(); }
     int UpgradedBaseValue() const override { return BlockFor(true); }
     int ResolveValue(int baseValue, const CardPlayContext& ctx) const override;
 
@@ -68,7 +69,8 @@ public:
     BlockEnergyCardData() : BlockingCardData({.block = 5, .bonusOnZero = true}) {}
     void VisitFields(engine::FieldVisitor& visit) override;
 
-    CardPhraseValues PrintedPhrases(bool) const override { return {.Energy = energy}; }
+    int Energy() const { return energy; }
+    CardPhraseValues PrintedPhrases(bool) const override { return {.Energy = Energy()}; }
     void Play(const CardPlayContext& ctx) const override;
 };
 

@@ -32,7 +32,7 @@ void ApplyBuffCardData::Play(const CardPlayContext& ctx) const {
         base::LogError("[ApplyBuffCardData] 卡牌「{0}」没有配置 Buff 资产，打出后不会发生任何事。", DisplayName());
         return;
     }
-    for (const auto& target : ctx.Targets()) ctx.ApplyBuffTo(RecipientFor(ctx, target), buff, Stacks(), duration);
+    for (const auto& target : ctx.Targets()) ctx.ApplyBuffTo(RecipientFor(ctx, target), Buff(), Stacks(), Duration());
 }
 
 CardPlayContext::Unit ApplyBuffCardData::RecipientFor(const CardPlayContext& ctx, CardPlayContext::Unit target) const {
@@ -65,12 +65,12 @@ std::string AbilityCardData::WhyNotPlayable(const CardPlayContext& ctx) const {
 }
 
 void AbilityCardData::Play(const CardPlayContext& ctx) const {
-    if (liberateAllOnPlay) {
+    if (LiberateAllOnPlay()) {
         for (CyberPart part : CyberPartInfo::All) {
-            CardPartLiberation::TryLiberate(ctx, liberationByPart, liberationTurns, part);
+            CardPartLiberation::TryLiberate(ctx, liberationByPart, LiberationTurns(), part);
         }
     }
-    ctx.GrantCaster(abilityBuff, StacksFor(ctx.IsUpgraded()));
+    ctx.GrantCaster(AbilityBuff(), StacksFor(ctx.IsUpgraded()));
 }
 
 }  // namespace rules

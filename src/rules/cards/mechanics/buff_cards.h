@@ -18,7 +18,9 @@ public:
 
     void VisitFields(engine::FieldVisitor& visit) override;
 
+    const BuffData* Buff() const { return buff; }
     int Stacks() const { return std::max(1, stacks); }
+    int Duration() const { return duration; }
     /// The first refusal of the buff by a recipient.
     std::string WhyNotPlayable(const CardPlayContext& ctx) const override;
     void Play(const CardPlayContext& ctx) const override;
@@ -40,6 +42,9 @@ public:
 
     void VisitFields(engine::FieldVisitor& visit) override;
 
+    const BuffData* AbilityBuff() const { return abilityBuff; }
+    bool LiberateAllOnPlay() const { return liberateAllOnPlay; }
+    int LiberationTurns() const { return liberationTurns; }
     int StacksFor(bool upgraded) const { return UpgradedOrBase(upgraded, upgradedStacks, stacks); }
     const CyberLiberationBuffData* LiberationFor(CyberPart part) const { return EntryFor(liberationByPart, part); }
     CardPhraseValues PrintedPhrases(bool upgraded) const override;

@@ -2,7 +2,6 @@
 
 #include "rules/buffs/damage_calculator.h"
 #include "rules/cards/card_play_context.h"
-#include "run/random/rng_source.h"
 
 namespace rules {
 
@@ -16,11 +15,6 @@ void GainEnergyIfAny(const CardPlayContext& ctx, int energy) {
 
 std::string WhyNoHandCard(const CardPlayContext& ctx, TargetMode targeting) {
     return targeting == TargetMode::HandCard && !ctx.HasHandCard() ? "需要先选一张要消耗的手牌。" : "";
-}
-
-std::optional<CyberPart> PickRandomPart(const std::vector<CyberPart>& parts) {
-    if (parts.empty()) return std::nullopt;
-    return parts.at(run::RngSource::PickIndex(run::RandomPurpose::Combat, base::Count(parts)));
 }
 
 }  // namespace rules

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "rules/cards/card_types.h"
 
@@ -16,8 +14,5 @@ void GainEnergyIfAny(const CardPlayContext& ctx, int energy);
 
 /// The refusal of a card that exhausts a hand card; empty once one is chosen, and when the card asks for none.
 std::string WhyNoHandCard(const CardPlayContext& ctx, TargetMode targeting);
-
-/// One of the parts, by the battle's random stream; none when there are none.
-std::optional<CyberPart> PickRandomPart(const std::vector<CyberPart>& parts);
 
 }  // namespace rules

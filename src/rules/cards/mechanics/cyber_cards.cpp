@@ -6,10 +6,10 @@
 #include "base/scope.h"
 #include "engine/assets/field_visitor.h"
 #include "rules/cards/card_play_context.h"
-#include "rules/cards/mechanics/card_steps.h"
 #include "rules/cards/mechanics/part_refusals.h"
 #include "rules/cyber/cyber_buffs.h"
 #include "rules/cyber/cyber_part_info.h"
+#include "rules/cyber/pick_part.h"
 
 namespace rules {
 
@@ -156,7 +156,7 @@ void BlockClearOverheatCardData::Play(const CardPlayContext& ctx) const {
     const std::vector<CyberPart> overheated = CyberPartInfo::CollectOverheated(buffs);
     if (clearAll) {
         for (CyberPart part : overheated) CyberPartInfo::ClearOverheat(buffs, part);
-    } else if (const std::optional<CyberPart> part = PickRandomPart(overheated)) {
+    } else if (const std::optional<CyberPart> part = PickPart(run::RandomPurpose::Combat, overheated)) {
         CyberPartInfo::ClearOverheat(buffs, *part);
     }
 }

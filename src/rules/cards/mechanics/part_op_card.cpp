@@ -9,6 +9,7 @@
 #include "rules/cards/mechanics/part_refusals.h"
 #include "rules/cyber/cyber_buffs.h"
 #include "rules/cyber/cyber_part_info.h"
+#include "rules/cyber/pick_part.h"
 
 namespace rules {
 
@@ -119,7 +120,7 @@ std::string PartOpCardData::ExplainNone() const {
 }
 
 std::optional<CyberPart> PartOpCardData::OnePart(const CardPlayContext& ctx) const {
-    if (scope == CyberPartScope::Random) return PickRandomPart(CollectOperable(ctx));
+    if (scope == CyberPartScope::Random) return PickPart(run::RandomPurpose::Combat, CollectOperable(ctx));
     return ctx.HasPart() ? std::optional(ctx.Part()) : std::nullopt;
 }
 

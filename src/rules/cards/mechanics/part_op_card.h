@@ -54,15 +54,17 @@ public:
     bool CanSelectPart(const CardPlayContext& ctx, CyberPart part) const override;
     void Play(const CardPlayContext& ctx) const override;
 
-private:
     bool GateMet(const CardPlayContext& ctx) const { return CardConditions::IsMet(ctx, gateCondition, gatePart); }
     bool CanOperate(const CardPlayContext& ctx, CyberPart part) const;
     std::vector<CyberPart> CollectOperable(const CardPlayContext& ctx) const;
     /// In the list that the operation uses.
     int CountWiredParts() const;
     std::string ExplainNone() const;
-    std::optional<CyberPart> OnePart(const CardPlayContext& ctx) const;
+    /// Does not ask `CanOperate` again; a refused buff is a warning.
     void Apply(const CardPlayContext& ctx, CyberPart part) const;
+
+private:
+    std::optional<CyberPart> OnePart(const CardPlayContext& ctx) const;
 };
 
 }  // namespace rules

@@ -16,7 +16,7 @@ void ExhaustEnergyCardData::VisitFields(engine::FieldVisitor& visit) {
 }
 
 int ExhaustEnergyCardData::EnergyWhen(bool conditionMet) const {
-    return base::SaturatingAdd(energy, conditionMet ? extraEnergy : 0);
+    return base::SaturatingAdd(Energy(), conditionMet ? ExtraEnergy() : 0);
 }
 
 void ExhaustEnergyCardData::Play(const CardPlayContext& ctx) const {
@@ -37,7 +37,7 @@ std::string HandCardEnergyCardData::WhyNotPlayable(const CardPlayContext& ctx) c
 void HandCardEnergyCardData::Play(const CardPlayContext& ctx) const {
     const CardPtr& fuel = ctx.HandCard();
     if (!fuel) return;
-    const int gain = base::SaturatingAdd(fuel->Cost(), extraEnergy);
+    const int gain = base::SaturatingAdd(fuel->Cost(), ExtraEnergy());
     if (!ctx.ExhaustHandCard(fuel)) {
         base::LogWarning(
             "[卡牌] 要当燃料的那张手牌没能消耗掉：「{0}」（可能已经不在手里了）—— 能量没有获得，但这张牌仍然被消耗。",
@@ -63,7 +63,7 @@ void RetrieveCardCardData::Play(const CardPlayContext& ctx) const {
         if (ctx.RetrieveFromDiscard(ctx.DiscardCard())) return;
         base::LogWarning("[卡牌] 「优化」指定的那张牌没能取回（手牌已满或它已经不在弃牌堆里）—— 改为随机取回一张。");
     }
-    for (int taken = 0; taken < count; ++taken) {
+    for (int taken = 0; taken < Count(); ++taken) {
         if (!ctx.RetrieveRandomFromDiscard()) break;
     }
 }

@@ -14,6 +14,8 @@ public:
     ExhaustEnergyCardData() : WithCondition(CardCondition::PartLiberated, CyberPart::心脏) {}
     void VisitFields(engine::FieldVisitor& visit) override;
 
+    int Energy() const { return energy; }
+    int ExtraEnergy() const { return extraEnergy; }
     int EnergyWhen(bool conditionMet) const;
     void Play(const CardPlayContext& ctx) const override;
 };
@@ -27,6 +29,7 @@ public:
 
     void VisitFields(engine::FieldVisitor& visit) override;
 
+    int ExtraEnergy() const { return extraEnergy; }
     int DrawAfterFor(bool upgraded) const { return UpgradedOrBase(upgraded, upgradedDrawAfter, drawAfter); }
     std::string WhyNotPlayable(const CardPlayContext& ctx) const override;
     bool CanSelectHandCard(const CardPlayContext&, const CardPtr& card) const override { return card != nullptr; }
@@ -42,7 +45,9 @@ public:
 
     void VisitFields(engine::FieldVisitor& visit) override;
 
-    bool Chooses(bool upgraded) const { return upgraded || chooseCard; }
+    int Count() const { return count; }
+    bool ChooseCard() const { return chooseCard; }
+    bool Chooses(bool upgraded) const { return upgraded || ChooseCard(); }
     bool DiscardChoiceOptional(const CardPlayContext&) const override { return true; }
     bool CanSelectDiscardCard(const CardPlayContext& ctx, const CardPtr& card) const override;
     void Play(const CardPlayContext& ctx) const override;

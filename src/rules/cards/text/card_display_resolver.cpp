@@ -10,12 +10,12 @@ namespace rules {
 namespace {
 
 struct CardPhrases {
-    NumberPhrase damagePhrase{TextPattern(R"(造成\s*(\d+)\s*点伤害(\s*[，,]\s*\d+\s*次)?)")};
-    NumberPhrase extraHitDamagePhrase{TextPattern(R"(额外造成一段\s*(\d+)\s*点伤害)")};
-    NumberPhrase delayedBlockPhrase{TextPattern(R"(下回合获得\s*(\d+)\s*点(护盾|格挡))")};
-    NumberPhrase blockPhrase{TextPattern(R"((?<!下回合)获得\s*(\d+)\s*点(护盾|格挡))")};
-    NumberPhrase drawPhrase{TextPattern(R"(抽\s*(\d+)\s*张牌)")};
-    NumberPhrase energyPhrase{TextPattern(R"((获得|回复)\s*(\d+)\s*点能量)"), 2};
+    NumberPhrase DamagePhrase{TextPattern(R"(造成\s*(\d+)\s*点伤害(\s*[，,]\s*\d+\s*次)?)")};
+    NumberPhrase ExtraHitDamagePhrase{TextPattern(R"(额外造成一段\s*(\d+)\s*点伤害)")};
+    NumberPhrase DelayedBlockPhrase{TextPattern(R"(下回合获得\s*(\d+)\s*点(护盾|格挡))")};
+    NumberPhrase BlockPhrase{TextPattern(R"((?<!下回合)获得\s*(\d+)\s*点(护盾|格挡))")};
+    NumberPhrase DrawPhrase{TextPattern(R"(抽\s*(\d+)\s*张牌)")};
+    NumberPhrase EnergyPhrase{TextPattern(R"((获得|回复)\s*(\d+)\s*点能量)"), 2};
 };
 
 /// Texts call block either 护盾 or 格挡, and keep their word.
@@ -89,20 +89,20 @@ std::string CardDisplayResolver::ReplacePhrases(std::string_view text, const Car
 
     // When two printed numbers are equal, the earlier step takes the phrase.
     PhraseRewriter rewriter(text);
-    rewriter.ReplaceAll(phrases.damagePhrase, value.IsBlock ? 0 : mainNumber, AsDamage(value.PerHit, value.HitCount));
-    rewriter.ReplaceAll(phrases.damagePhrase, printedValues.DamageWhenMet, AsDamage(now.DamageWhenMet));
-    rewriter.ReplaceAll(phrases.damagePhrase, printedValues.DamagePerUnit, AsDamage(now.DamagePerUnit));
-    rewriter.ReplaceAll(phrases.extraHitDamagePhrase, printedValues.ExtraHitDamage,
+    rewriter.ReplaceAll(phrases.DamagePhrase, value.IsBlock ? 0 : mainNumber, AsDamage(value.PerHit, value.HitCount));
+    rewriter.ReplaceAll(phrases.DamagePhrase, printedValues.DamageWhenMet, AsDamage(now.DamageWhenMet));
+    rewriter.ReplaceAll(phrases.DamagePhrase, printedValues.DamagePerUnit, AsDamage(now.DamagePerUnit));
+    rewriter.ReplaceAll(phrases.ExtraHitDamagePhrase, printedValues.ExtraHitDamage,
                         [&](const TextMatch&) { return base::Format("额外造成一段 {0} 点伤害", now.ExtraHitDamage); });
-    rewriter.ReplaceAll(phrases.delayedBlockPhrase, printedValues.DelayedBlock, [&](const TextMatch& match) {
+    rewriter.ReplaceAll(phrases.DelayedBlockPhrase, printedValues.DelayedBlock, [&](const TextMatch& match) {
         return base::Format("下回合获得 {0} 点{1}", now.DelayedBlock, Noun(match));
     });
-    rewriter.ReplaceAll(phrases.blockPhrase, value.IsBlock ? mainNumber : 0, AsBlock(value.PerHit));
-    rewriter.ReplaceAll(phrases.blockPhrase, printedValues.Block, AsBlock(now.Block));
-    rewriter.ReplaceAll(phrases.blockPhrase, printedValues.BlockPerUnit, AsBlock(now.BlockPerUnit));
-    rewriter.ReplaceAll(phrases.drawPhrase, printedValues.Draw,
+    rewriter.ReplaceAll(phrases.BlockPhrase, value.IsBlock ? mainNumber : 0, AsBlock(value.PerHit));
+    rewriter.ReplaceAll(phrases.BlockPhrase, printedValues.Block, AsBlock(now.Block));
+    rewriter.ReplaceAll(phrases.BlockPhrase, printedValues.BlockPerUnit, AsBlock(now.BlockPerUnit));
+    rewriter.ReplaceAll(phrases.DrawPhrase, printedValues.Draw,
                         [&](const TextMatch&) { return base::Format("抽 {0} 张牌", now.Draw); });
-    rewriter.ReplaceAll(phrases.energyPhrase, printedValues.Energy, [&](const TextMatch& match) {
+    rewriter.ReplaceAll(phrases.EnergyPhrase, printedValues.Energy, [&](const TextMatch& match) {
         return base::Format("{0} {1} 点能量", match.groups[1], now.Energy);
     });
     return rewriter.Result();
