@@ -156,6 +156,7 @@ TEST(Floor, ABeatenBossSpeaksAboveEverythingButOnlyAfterAVictory) {
     ASSERT_EQ(DialogueManager::Instance()->CurrentDialogueId(), "遗言");
     const auto box = engine::Scenes::FindAllByClassName("DialogueBoxView", engine::Inactive::Include).at(0);
     EXPECT_EQ(box->Owner().Get<engine::Canvas>()->sortingOrder, 451);
+    game.Screenshot("floor_boss_beaten");
 
     game.SkipReward();
     game.ContinueDialogue();

@@ -9,6 +9,7 @@
 #include "ui/manager/ui_manager.h"
 #include "ui/scenes/scene_curtain.h"
 #include "ui/screens/ui_screen_behaviour.h"
+#include "world/dialogue/dialogue_manager.h"
 #include "world/exit/boss_relic_flow.h"
 #include "world/exit/floor_exit.h"
 #include "world/hud/interact_prompt.h"
@@ -195,6 +196,22 @@ TEST(Blocking, UnblockingLeavesOffWhatTheDesignerSwitchedOff) {
     game.Step(2);
     engine::Clock::SetScale(1);
     EXPECT_FALSE(game.CanWalk());
+}
+
+TEST(Prompt, SomeoneToTalkToGoesBeforeTheExitByKeyAndByButton) {
+    TestFloor game;
+    game.WriteTree("闲聊");
+    game.Enter(TestFloor::Exit() + R"(, {"name": "同事", "position": [3, -1.6], "components": [
+        {"class": "Blackboard"}, {"class": "DialogueController", "tree": "Dialogues/闲聊"},
+        {"class": "DialogueInteractable", "treeController": ".", "interactRadius": 1}]})");
+    EXPECT_FALSE(game.Sees("交互进入下一层"));
+    for (const bool byKey : {true, false}) {
+        byKey ? game.PressKey(Key::E) : game.Tap("Inter");
+        ASSERT_TRUE(DialogueManager::IsAnyDialogueOpen());
+        game.ContinueDialogue();
+        game.Wait(0.5f);
+    }
+    EXPECT_TRUE(game.WalkUntil(Key::D, [&] { return game.Sees("交互进入下一层"); }));
 }
 
 TEST(Prompt, TheBubbleStaysOnTheCanvas) {

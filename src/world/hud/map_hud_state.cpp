@@ -9,6 +9,7 @@
 #include "engine/clock.h"
 #include "ui/manager/ui_manager.h"
 #include "ui/scenes/scene_curtain.h"
+#include "world/dialogue/talk/player_interactor.h"
 
 namespace world {
 
@@ -33,7 +34,8 @@ bool MapHudState::AnyFrameworkPanelOpen() {
 }
 
 bool MapHudState::IsDialogueBusy() {
-    return false;
+    const auto interactor = PlayerInteractor::Instance();
+    return interactor && interactor->CurrentTarget();
 }
 
 }  // namespace world

@@ -5,6 +5,7 @@
 #include "engine/widgets/builders.h"
 #include "ui/layers/ui_layer_roots.h"
 #include "world/dialogue/player_actor.h"
+#include "world/dialogue/talk/player_interactor.h"
 #include "world/hud/map_hud_state.h"
 #include "world/hud/touch_controls.h"
 #include "world/player/map_interaction.h"
@@ -37,6 +38,7 @@ void FitScene() {
     Node& player = mover->Owner();
     const auto interaction = player.GetOrAdd<MapInteraction>();
     player.GetOrAdd<PlayerDialogueActor>();
+    player.GetOrAdd<PlayerInteractor>();
     if (!Scenes::FindFirst<MapTouchControls>(Inactive::Include)) BuildTouchControls(mover, interaction);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "world/dialogue/talk/player_interactor.h"
 #include "world/hud/interact_prompt.h"
 #include "world/hud/map_hud_state.h"
 #include "world/player/map_player_mover.h"
@@ -19,6 +20,8 @@ bool MapInteraction::TryInteractWith(Target target) {
 
 bool MapInteraction::PressInteract() {
     if (!IsActiveAndEnabled() || MapHudState::IsBlockedNow()) return false;
+    const auto interactor = PlayerInteractor::Instance();
+    if (interactor && interactor->TryInteractCurrent()) return true;
     return !MapHudState::IsDialogueBusy() && TryInteractWith(PickBest());
 }
 
