@@ -131,6 +131,7 @@ TEST_P(EachBossRelic, TakesEffectBeforeTheNextFloorLoads) {
     for (int pick = 0; BossRelicFlow::IsAnyPanelOpen(); ++pick) {
         ASSERT_LT(pick, 5);
         game.Step(3);
+        if (pick == 1) game.Screenshot("floor_relic_" + base::EnumName(relic));
         EXPECT_TRUE(game.TheExit()->Used());
         EXPECT_EQ(RunState::Floor(), 2);
         if (const auto picker = CardPickerPanel::Instance()) {
@@ -168,6 +169,7 @@ TEST(BossRelics, OnlyFloorsThreeAndFiveOfferThemAndNoneIsOfferedTwice) {
     int proceeded = 0;
     for (const int floor : {3, 5, 5}) {
         ASSERT_TRUE(BossRelicFlow::TryInterceptArrival(floor, [&] { ++proceeded; }));
+        if (floor == 3) game.Screenshot("floor_boss_relics");
         BossRelicPanel::Instance()->Close();
     }
     EXPECT_EQ(proceeded, 3);

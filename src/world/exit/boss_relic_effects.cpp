@@ -94,7 +94,7 @@ void EditDeck(const DeckEdit& edit, Done done) {
     }
     base::LogInfo("{}「{}」：牌组 {} 张，要选 {} 张。", Tag, name, deck.size(), edit.count);
     CardPickerPanel::Open(base::Format("{}：选择 {} 张要{}的牌", name, edit.count, edit.verb), std::string(edit.hint), deck,
-                          edit.count, edit.eligible, base::Format("已{}", edit.verb), edit.apply, std::move(done));
+                          edit.count, edit.eligible, base::Format("已{}", edit.verb), edit.apply, std::move(done), BossRelicFlow::PanelBackground(), BossRelicFlow::PanelButton());
 }
 
 CardRarity TrainingRarity(int deal) {
@@ -141,7 +141,7 @@ void DealTraining(int deal, Done done) {
     }
     base::LogInfo("{}第 {}/{} 次发牌（{}）：{}", Tag, deal + 1, Deals, rarityName, roll.Describe());
     encounters::RewardPanel::Open(
-        roll, [roll](encounters::RewardClaim claim) { ClaimTrainingCard(roll, claim); }, dealNext, nullptr, nullptr,
+        roll, [roll](encounters::RewardClaim claim) { ClaimTrainingCard(roll, claim); }, dealNext, BossRelicFlow::PanelBackground(), BossRelicFlow::PanelButton(),
         base::Format("{}：{}（{}/{}）", name, rarityName, deal + 1, Deals), false);
 }
 

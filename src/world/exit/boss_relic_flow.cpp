@@ -6,6 +6,7 @@
 #include "encounters/pickers/card_picker_panel.h"
 #include "encounters/rewards/reward_panel.h"
 #include "engine/assets/assets.h"
+#include "engine/draw/sprite.h"
 #include "engine/scene/node.h"
 #include "rules/relics/boss_relic_data.h"
 #include "run/marks/boss_relic_offers.h"
@@ -81,6 +82,14 @@ bool BossRelicFlow::IsAnyPanelOpen() {
            encounters::RewardPanel::Instance();
 }
 
+const engine::Sprite* BossRelicFlow::PanelBackground() {
+    return engine::Assets::Load<engine::Sprite>("Art/UI/Overlay/BossRelic");
+}
+
+const engine::Sprite* BossRelicFlow::PanelButton() {
+    return engine::Assets::Load<engine::Sprite>("Art/UI/Overlay/Button");
+}
+
 void BossRelicFlowDriver::Begin(int floor, const RelicList& candidates, std::function<void()> onProceed) {
     _onProceed = std::move(onProceed);
     encounters::BossRelicPanel::Open(
@@ -88,7 +97,7 @@ void BossRelicFlowDriver::Begin(int floor, const RelicList& candidates, std::fun
         [self = engine::Ref<BossRelicFlowDriver>(this)](const rules::RelicData* relic) {
             if (self) self->OnPicked(relic);
         },
-        WhileAlive(&BossRelicFlowDriver::OnClosed));
+        WhileAlive(&BossRelicFlowDriver::OnClosed), BossRelicFlow::PanelBackground(), BossRelicFlow::PanelButton());
 }
 
 void BossRelicFlowDriver::OnPicked(const rules::RelicData* relic) {

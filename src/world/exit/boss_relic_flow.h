@@ -7,6 +7,10 @@
 #include "engine/scene/component.h"
 #include "run/fwd.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace world {
 
 /// Offers a boss relic to a player who is about to arrive on certain floors. What has been offered is part of the run,
@@ -25,6 +29,10 @@ public:
     static bool DebugOpenPicker(int floor);
     /// Whether the pick is on the screen, or one of the panels that a relic's effect opens.
     static bool IsAnyPanelOpen();
+
+    // The art of all those panels; without it they keep their plain colours.
+    static const engine::Sprite* PanelBackground();
+    static const engine::Sprite* PanelButton();
 };
 
 /// Sees one pick through, from the opening of its panel until the exit may go on.
