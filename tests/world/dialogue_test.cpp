@@ -196,9 +196,9 @@ TEST_F(Dialogue, TheNearestObjectTalksAndTreesSwitchEnableAndDisableObjects) {
     WriteTree("Once", R"([{"say": "我更近"}, {"do": {"class": "DisableInteractable"}}])");
     WriteTree("Chain", R"([{"do": {"class": "PlayTreeAfter", "tree": "Hello"}}])");
     EnterRoom(R"(
-        {"name": "Far", "template": "Templates/对话对象", "position": [1.5, 0], "overrides": {
+        {"name": "Far", "template": "Templates/对话对象", "position": [1.5, -1.5], "overrides": {
             "DialogueController": {"tree": "Hello"}, "DialogueInteractable": {"alreadyVisitedTree": "Again"}}},
-        {"name": "Near", "template": "Templates/对话对象", "position": [-1, 0], "overrides": {"DialogueInteractable": {
+        {"name": "Near", "template": "Templates/对话对象", "position": [-1, -1.5], "overrides": {"DialogueInteractable": {
             "enabled": false, "conditionalTrees": [{"tree": "Hello", "conditions": ["Dialogues/Conditions/通关过"]},
                                                    {"tree": "Once", "conditions": [null]}]}}})");
     game.Step(3);
