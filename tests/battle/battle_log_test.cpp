@@ -106,6 +106,15 @@ TEST_F(RecordsTest, DamageThatThePlayerDoesToThemselvesCountsAsTaken) {
     EXPECT_THAT(fight->DumpLog(), HasSubstr("玩家 阵亡。"));
 }
 
+TEST_F(RecordsTest, AShieldGrantIsNotLoggedAgainWhenTheShieldIsSet) {
+    fight->StartFight();
+    player->Health()->AddShield(5);
+    player->Health()->SetMaxShield(50, false);
+    player->Health()->AddShield(3);
+    player->Health()->ResetHealth();
+    EXPECT_EQ(fight->Log()->StatsFor(player).ShieldGiven, 8);
+}
+
 TEST_F(RecordsTest, TheInnermostScopeNamesTheAttacker) {
     auto outer = BattleLogScope::BeginAttacker(player);
     {

@@ -48,6 +48,15 @@ TEST(Deck, AFullHandTakesNoMoreCards) {
     EXPECT_EQ(battle.Deck().DiscardPileCount(), 1);
 }
 
+TEST(Deck, ADrawStopsWhenItsReshuffleHasFilledTheHand) {
+    TestBattle battle({Enemy()}, {.hand = Copies(10, "推诿")});
+    DiscardWholeHand(battle.Deck());
+    for (int i = 0; i < 9; ++i) battle.Give("敲键盘");
+    const auto drawing = battle.Deck().Shuffled.Subscribe([&] { battle.Deck().DrawCards(1); });
+    battle.Deck().DrawCards(1);
+    EXPECT_EQ(battle.Deck().HandCount(), 10);
+}
+
 TEST(Deck, InnateCardsOpenTheBattle) {
     std::vector<CardName> deck = Copies(17, "敲键盘");
     deck.insert(deck.end(), {"带薪年假", "带薪年假", "义体装配+"});

@@ -192,6 +192,26 @@ TEST_F(FightTest, UnitsJoinAndLeaveARunningBattle) {
     EXPECT_EQ(fight->State(), BattleState::Victory);
 }
 
+TEST_F(FightTest, AUnitThatJoinsAsTheBattleStartsActsAndHasToFall) {
+    Unit summoned;
+    const auto summoning = fight->BattleStarted.Subscribe([&] {
+        summoned = AddEnemy("C", 9);
+        fight->AddCombatant(summoned, true);
+    });
+    fight->StartFight();
+    EXPECT_EQ(DescribeOrder(fight->Rounds()), "P(Player,当前) → A(Enemy) → B(Enemy) → C(Enemy)");
+
+    for (const Unit enemy : {a, b, summoned}) enemy->Health()->Kill();
+    EXPECT_EQ(fight->State(), BattleState::Victory);
+}
+
+TEST_F(FightTest, WhenTheFirstActorLeavesAsTheRoundStartsTheNextBeginsOnce) {
+    const auto leaving = Rounds().RoundStarted.Subscribe([&](int) { fight->RemoveCombatant(fight->Player()); });
+    Watch(fight->EnemyTurnStarted, "Turn");
+    fight->StartFight();
+    EXPECT_EQ(TakeSeen(), std::vector<std::string>{"Turn A"});
+}
+
 TEST_F(FightTest, ARoutineCanAwaitTheEndOfATurn) {
     EXPECT_FALSE(fight->StartRoutine(fight->WaitForEndTurnAsync()).IsRunning());
     fight->StartFight();

@@ -113,7 +113,7 @@ TEST_F(BareSchedulerTest, ItTakesOverARunningFightByItselfAndSuppliesBrains) {
     scheduler->Begin(NewFight());
     EXPECT_EQ(scheduler->Fight(), fight);
     EXPECT_TRUE(log.Has("已经接管过一场战斗（当前阶段 PlayerTurn）"));
-    fight->Owner().Add<TurnScheduler>()->Begin(fight);
+    engine::Node::Create("另一个")->Add<TurnScheduler>()->Begin(fight);
     EXPECT_EQ(log.Count("已经有别的回合所有者"), 1);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/records.h"
 #include "engine/draw/sprite.h"
 #include "engine/preferences.h"
+#include "engine/scene/one_per_node.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "support/test_engine.h"
@@ -59,9 +60,12 @@ struct Pointer : Component {
     void OnWake() override { resolvedAtWake = other && !other->text.empty(); }
 };
 
+struct Heart : Component, OnePerNode<Heart> {};
+struct StrongHeart : Heart {};
+
 class AssetFiles : public testing::Test {
 protected:
-    AssetFiles() { RegisterClasses<Monster, Pointer>(); }
+    AssetFiles() { RegisterClasses<Monster, Pointer, Heart, StrongHeart>(); }
 
     test::TestEngine game;
 };
@@ -150,6 +154,17 @@ TEST_F(AssetFiles, ABrokenSceneLeavesTheOldOneStanding) {
     EXPECT_TRUE(old);
     EXPECT_EQ(Scenes::ActiveName(), test::TestEngine::EmptyScene);
     EXPECT_THAT(game.log.Errors(), ElementsAre(HasSubstr("Scenes/Broken.json")));
+}
+
+TEST_F(AssetFiles, NeitherAFileNorCodeGivesANodeTwoOfAOnePerNodeClass) {
+    game.LoadScene("Ward", R"([{"name": "A", "components": [{"class": "StrongHeart"}, {"class": "Heart"}]}])");
+    EXPECT_THAT(game.log.Problems(), ElementsAre(AllOf(HasSubstr("Ward.json"), HasSubstr("只能有一个"))));
+
+    const Ref<Node> node = Scenes::Find("A");
+    EXPECT_THROW(node->Add<Heart>(), std::logic_error);
+    EXPECT_EQ(node->ComponentCount(), 1);
+    node->Get<Heart>()->Destroy();
+    EXPECT_TRUE(node->Add<Heart>());
 }
 
 TEST_F(AssetFiles, RectanglesFollowAnchorsAndScale) {

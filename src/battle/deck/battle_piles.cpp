@@ -76,9 +76,9 @@ int BattlePiles::Draw(int count) {
     int drawn = 0;
     for (; drawn < count && !IsHandFull(); ++drawn) {
         if (_drawPile.IsEmpty() && !TryReshuffleDiscardIntoDraw()) break;
-        const CardPtr card = _drawPile.DrawTop();
-        if (!card) break;  // Whoever heard of the shuffle has drawn the pile empty.
-        EnterHand(card);
+        // Whoever heard of the shuffle may have drawn in turn.
+        if (_drawPile.IsEmpty() || IsHandFull()) break;
+        EnterHand(_drawPile.DrawTop());
     }
     if (drawn > 0) _deck.HandChanged.Raise();
     BattleTrace::Result("请求 {} 张，实际抽到 {} 张，手牌 {}/{}{}", count, drawn, _hand.Count(), _deck.HandLimit(),

@@ -12,7 +12,7 @@
 #include "battle/log/battle_trace.h"
 #include "battle/units/combatant.h"
 #include "engine/assets/field_visitor.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/node.h"
 #include "rules/buffs/buff_container.h"
 #include "rules/cards/deck_config.h"
 #include "rules/cards/text/card_display_resolver.h"
@@ -89,8 +89,7 @@ void DeckManager::OnWake() {
 }
 
 void DeckManager::OnEnable() {
-    if (!fight) fight = Owner().GetInParents<FightManager>();
-    if (!fight) fight = engine::Scenes::FindFirst<FightManager>();
+    if (!fight) fight = FightManager::FindFor(&Owner());
     BindFightEvents();
     BindBuffEvents();
 }

@@ -8,6 +8,7 @@
 #include "battle/deck/card_play_pipeline.h"
 #include "battle/deck/energy_pool.h"
 #include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 
 namespace rules {
 class BuffContainer;
@@ -25,7 +26,7 @@ enum class BattleState : int;
 /// The player's cards and energy for one battle. It builds the deck when the battle starts, opens each player turn
 /// (hand clean-up, refill, draw) and plays cards. Its events are raised in the middle of the operation that causes
 /// them and subscribers may call back in, so walk a copy of `Hand()` when you move cards.
-class DeckManager final : public engine::Component {
+class DeckManager final : public engine::Component, public engine::OnePerNode<DeckManager> {
 public:
     using RegenHandle = battle::RegenHandle;
 

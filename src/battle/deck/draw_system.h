@@ -5,6 +5,7 @@
 
 #include "battle/deck/card_piles.h"
 #include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 
 namespace battle {
 
@@ -15,7 +16,7 @@ class RoundsManager;
 /// A plain alternative to `DeckManager` for a battle that is laid out in a scene: it deals its unit an opening hand,
 /// draws in the unit's draw phase and discards the whole hand when the unit's turn ends. It stays idle if it is
 /// enabled before the battle's controller exists.
-class DrawSystem final : public engine::Component {
+class DrawSystem final : public engine::Component, public engine::OnePerNode<DrawSystem> {
 public:
     /// The scene's first when unset.
     engine::Ref<FightManager> fightManager;

@@ -7,7 +7,7 @@
 #include "battle/units/battle_text.h"
 #include "battle/units/combatant.h"
 #include "engine/assets/field_visitor.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/node.h"
 #include "rules/buffs/buff_container.h"
 
 namespace battle {
@@ -30,8 +30,7 @@ void EnemyBrain::OnEnable() {
 }
 
 void EnemyBrain::FindFight() {
-    if (!_fight) _fight = Owner().GetInParents<FightManager>();
-    if (!_fight) _fight = engine::Scenes::FindFirst<FightManager>();
+    if (!_fight) _fight = FightManager::FindFor(&Owner());
 }
 
 void EnemyBrain::Bind(engine::Ref<FightManager> fight) {
@@ -129,23 +128,14 @@ engine::Ref<Combatant> EnemyBrain::ExecuteOne(const EnemyIntent& intent, engine:
             }
             return attack.target;
         }
-        case EnemyIntentKind::Block:
-            return actions.Block(intent);
-        case EnemyIntentKind::Debuff:
-            return actions.Debuff(intent, target);
-        case EnemyIntentKind::SelfBuff:
-            return actions.SelfBuff(intent);
-        case EnemyIntentKind::ShuffleStatusCard:
-            return actions.ShuffleStatusCard(intent, target);
-        case EnemyIntentKind::LimitPlayerCards:
-            return actions.LimitPlayerCards(intent, target);
-        case EnemyIntentKind::RemoveSelfBuff:
-            return actions.RemoveSelfBuff(intent);
-        case EnemyIntentKind::Stunned:
-            actions.SkipTurn();
-            return {};
-        default:
-            return {};
+        case EnemyIntentKind::Block: return actions.Block(intent);
+        case EnemyIntentKind::Debuff: return actions.Debuff(intent, target);
+        case EnemyIntentKind::SelfBuff: return actions.SelfBuff(intent);
+        case EnemyIntentKind::ShuffleStatusCard: return actions.ShuffleStatusCard(intent, target);
+        case EnemyIntentKind::LimitPlayerCards: return actions.LimitPlayerCards(intent, target);
+        case EnemyIntentKind::RemoveSelfBuff: return actions.RemoveSelfBuff(intent);
+        case EnemyIntentKind::Stunned: actions.SkipTurn(); return {};
+        default: return {};
     }
 }
 
@@ -154,7 +144,8 @@ std::string EnemyBrain::Describe(const EnemyIntent& intent) {
 }
 
 std::string EnemyBrain::DescribeAttackResult(std::string_view targetName, int perHit, int plannedHits, int landedHits) {
-    if (landedHits >= plannedHits) return base::Format("对「{}」打出 {} 点伤害 × {} 段", targetName, perHit, landedHits);
+    if (landedHits >= plannedHits)
+        return base::Format("对「{}」打出 {} 点伤害 × {} 段", targetName, perHit, landedHits);
     return base::Format("对「{}」打出 {} 点伤害 × 实际 {} 段（计划 {} 段；目标会在中途死亡）", targetName, perHit,
                         landedHits, plannedHits);
 }

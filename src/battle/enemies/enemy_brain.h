@@ -6,13 +6,14 @@
 #include "battle/enemies/move_set_planner.h"
 #include "battle/enemies/simple_planner.h"
 #include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 
 namespace battle {
 
 class FightManager;
 
 /// Has an enemy's intent planned before the player's turn, and carries it out on the enemy's own.
-class EnemyBrain final : public engine::Component {
+class EnemyBrain final : public engine::Component, public engine::OnePerNode<EnemyBrain> {
 public:
     /// Plans while no other planner is set.
     SimpleEnemyIntentPlanner simplePlanner;

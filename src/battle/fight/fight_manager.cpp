@@ -8,7 +8,7 @@
 #include "battle/log/battle_trace.h"
 #include "battle/units/health.h"
 #include "engine/assets/field_visitor.h"
-#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 
 namespace battle {
 
@@ -25,6 +25,11 @@ engine::Routine WaitUntilExpired(std::weak_ptr<std::monostate> turn, std::stop_t
 FightManager::FightManager() : _recorder(std::make_unique<FightRecorder>()) {}
 
 FightManager::~FightManager() = default;
+
+Ref<FightManager> FightManager::FindFor(Ref<engine::Node> node) {
+    const Ref<FightManager> above = node ? node->GetInParents<FightManager>() : nullptr;
+    return above ? above : engine::Scenes::FindFirst<FightManager>();
+}
 
 bool FightManager::ApplyPauseTransition(bool& isPaused, bool wantPause) {
     const bool changes = wantPause ? ShouldPauseNow(isPaused) : ShouldResumeNow(isPaused);
@@ -254,9 +259,10 @@ bool FightManager::ResumeCombat() {
 
 bool FightManager::AddCombatant(Ref<Combatant> unit, bool actThisRound) {
     if (!roundsManager || IsBattleOver() || !_roster.Add(unit)) return false;
-    if (State() == BattleState::NotStarted) return true;
+    // Not by the state, which is still `NotStarted` while battle-start effects run and the rounds have their lists.
+    if (!_started) return true;
     roundsManager->AddCombatant(unit, actThisRound);
-    if (_started) _latecomerDeaths[unit.InstanceId()] = WatchForDeath(*unit);
+    _latecomerDeaths[unit.InstanceId()] = WatchForDeath(*unit);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "battle/fight/roster.h"
 #include "battle/log/battle_digest.h"
 #include "battle/units/damage.h"
+#include "engine/scene/one_per_node.h"
 
 namespace battle {
 
@@ -25,7 +26,7 @@ BASE_ENUM(TurnAdvanceMode, Auto, Manual);
 /// Controls one battle: gathers its units, starts the rounds engine, announces each turn, lets each turn be ended once,
 /// and finishes the battle once, inside the very call that killed the last unit of a side. What units do in their turns
 /// is up to the deck, the scheduler and the brains. Every event is synchronous and its handlers may call back.
-class FightManager final : public engine::Component {
+class FightManager final : public engine::Component, public engine::OnePerNode<FightManager> {
 public:
     /// When empty, it is looked up on this node and below.
     engine::Ref<RoundsManager> roundsManager;
@@ -58,6 +59,9 @@ public:
 
     FightManager();
     ~FightManager() override;
+
+    /// The fight on the node or above it, or else the scene's first. The node may be missing.
+    static engine::Ref<FightManager> FindFor(engine::Ref<engine::Node> node);
 
     static constexpr bool IsBlockedByPause(bool isPaused) { return isPaused; }
     static constexpr bool ShouldPauseNow(bool isPaused) { return !isPaused; }

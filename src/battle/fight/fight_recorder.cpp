@@ -87,7 +87,7 @@ void FightRecorder::HandleCombatantHealed(Ref<Combatant> unit, int amount) {
 }
 
 void FightRecorder::HandleCombatantShieldChanged(Ref<Combatant> unit) {
-    // After a hit or a removal the last gain reads 0, which the log passes over.
+    // Unless this change is a grant, the last gain reads 0, which the log passes over.
     if (_log && unit) _log->LogShieldGained(unit, unit->Health()->LastShieldGained());
 }
 

@@ -107,8 +107,10 @@ void RoundsManager::StartNewRound() {
         return;
     }
     _turnIndex = 0;
+    const int turn = _turnsBegun;
     RoundStarted.Raise(++_roundNumber);
-    BeginTurn();
+    // A handler that removed the first actor has begun the next one's turn already.
+    if (turn == _turnsBegun && !_turnOrder.empty()) BeginTurn();
 }
 
 void RoundsManager::BeginTurn() {

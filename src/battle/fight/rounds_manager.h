@@ -3,12 +3,13 @@
 #include "base/event.h"
 #include "battle/fight/battle_state.h"
 #include "battle/units/combatant.h"
+#include "engine/scene/one_per_node.h"
 
 namespace battle {
 
 /// The rounds engine: builds each round's turn order and begins and ends turns, firing the buff hooks of the turn
 /// cycle. It decides no outcome; the fight stops it. Its lists change under any call that runs a turn, so walk a copy.
-class RoundsManager final : public engine::Component {
+class RoundsManager final : public engine::Component, public engine::OnePerNode<RoundsManager> {
 public:
     /// Only kept here; the deck reads it.
     int energyPerTurn = 3;

@@ -9,7 +9,7 @@
 #include "battle/log/battle_log_file.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/clock.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/node.h"
 
 namespace battle {
 
@@ -341,8 +341,7 @@ void TurnScheduler::OnDestroy() {
 }
 
 void TurnScheduler::FindFight() {
-    if (!fight) fight = Owner().GetInParents<FightManager>();
-    if (!fight) fight = engine::Scenes::FindFirst<FightManager>();
+    if (!fight) fight = FightManager::FindFor(&Owner());
 }
 
 }  // namespace battle

@@ -6,6 +6,7 @@
 #include "base/event.h"
 #include "base/format.h"
 #include "battle/units/combatant.h"
+#include "engine/scene/one_per_node.h"
 
 namespace battle {
 
@@ -17,7 +18,7 @@ BASE_ENUM(TurnPhase, NotStarted, PrepareRound, EnemyPlanning, PlayerTurn, EnemyT
 /// The single owner of turn advance. Each round it plans the enemies' intents, waits for the player to end the turn,
 /// lets each enemy act and hands over to the next round. If a hand-over does not move the battle on, it stalls rather
 /// than spin. Every phase goes to the log file, whose last line therefore shows where a stuck battle stopped.
-class TurnScheduler final : public engine::Component {
+class TurnScheduler final : public engine::Component, public engine::OnePerNode<TurnScheduler> {
 public:
     using HandCounterFunction = std::function<int()>;
     using BrainResolverFunction = std::function<engine::Ref<EnemyBrain>(engine::Ref<Combatant>)>;

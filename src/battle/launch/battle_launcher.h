@@ -9,11 +9,12 @@
 #include "battle/launch/battle_rig.h"
 #include "battle/launch/relic_timing.h"
 #include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 
 namespace battle {
 
 /// Builds one battle in the current scene, starts it, reports how it ended, and removes it when asked to.
-class BattleLauncher final : public engine::Component {
+class BattleLauncher final : public engine::Component, public engine::OnePerNode<BattleLauncher> {
 public:
     /// Below the battle screen's 200, and off the 100 of the battlefield layer.
     int backgroundSortingOrder = 50;

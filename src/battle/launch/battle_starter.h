@@ -4,6 +4,7 @@
 #include "battle/launch/battle_outcome.h"
 #include "battle/launch/battle_request.h"
 #include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 
 namespace battle {
 
@@ -23,7 +24,9 @@ public:
 };
 
 /// Fights in the current scene, one battle at a time. Destroying it ends its battle without calling back.
-class InPlaceBattleStarter final : public engine::Component, public IBattleStarter {
+class InPlaceBattleStarter final : public engine::Component,
+                                   public engine::OnePerNode<InPlaceBattleStarter>,
+                                   public IBattleStarter {
 public:
     /// Real seconds from the end of a battle to the removal of its objects, for the screen to fade.
     float cleanupDelay = 0.5f;

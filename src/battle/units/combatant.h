@@ -5,6 +5,7 @@
 
 #include "battle/units/faction.h"
 #include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 
 namespace rules {
 class BuffContainer;
@@ -16,7 +17,7 @@ class Health;
 
 /// Makes a node a battle unit: its side and its place in the turn order. It brings a `Health` and a `BuffContainer`
 /// along when the node lacks them.
-class Combatant final : public engine::Component {
+class Combatant final : public engine::Component, public engine::OnePerNode<Combatant> {
 public:
     battle::Faction faction = battle::Faction::Enemy;
     /// Smaller acts first. Expected to be unique within a faction.

@@ -141,6 +141,7 @@ void Health::ResetHealth() {
     _isDead = false;
     _currentHealth = maxHealth;
     _currentShield = maxShield;
+    _lastShieldGained = 0;
     ShieldChanged.Raise(_currentShield, maxShield);
     HealthChanged.Raise(_currentHealth, maxHealth);
 }
@@ -161,6 +162,7 @@ void Health::IncreaseMaxHealth(int amount, bool healByAmount) {
 void Health::SetMaxShield(int value, bool refill) {
     maxShield = std::max(0, value);
     _currentShield = refill ? maxShield : WithinCap(_currentShield, maxShield);
+    _lastShieldGained = 0;
     ShieldChanged.Raise(_currentShield, maxShield);
 }
 

@@ -4,13 +4,14 @@
 #include "base/numbers.h"
 #include "battle/units/damage.h"
 #include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 
 namespace battle {
 
 /// A unit's health and shield. It knows nothing of buffs or cards: damage arrives already computed, is floored, and is
 /// taken by the shield first. An amount that makes no sense is ignored without a message. Events are raised once the
 /// new state is stored, and their handlers may call back into the unit.
-class Health : public engine::Component {
+class Health : public engine::Component, public engine::OnePerNode<Health> {
 public:
     int maxHealth = 100;
     /// Used only when `startAtFullHealth` is off.
@@ -47,7 +48,7 @@ public:
     int LastShieldAbsorbed() const { return _lastHit.ShieldAbsorbed; }
     int LastHealthDamage() const { return _lastHit.HealthDamage; }
     int LastHealAmount() const { return _lastHealAmount; }
-    /// The amount last granted, even where the cap cut it; 0 after a hit or a removal.
+    /// The amount last granted, even where the cap cut it; 0 once anything else has changed the shield.
     int LastShieldGained() const { return _lastShieldGained; }
 
     virtual void TakeDamage(float damage);

@@ -1,10 +1,13 @@
 #include "engine/scene/node.h"
 
+#include <stdexcept>
+
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/scope.h"
 #include "base/text.h"
 #include "engine/assets/field_visitor.h"
+#include "engine/scene/one_per_node.h"
 #include "engine/scene/scene_graph.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/tree_builder.h"
@@ -166,6 +169,9 @@ bool Node::IsTemplate() const {
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
+    if (IsPlaceTaken(*this, *component)) {
+        throw std::logic_error(base::Format("「{}」上只能有一个 {}", _name, component->ClassName()));
+    }
     // Listed before its companions are asked for, so that two classes that need each other find each other.
     Component& added = *_components.emplace_back(std::move(component));
     added._owner = this;

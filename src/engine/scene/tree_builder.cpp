@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/copy_fields.h"
+#include "engine/scene/one_per_node.h"
 #include "engine/scene/template.h"
 
 namespace engine {
@@ -147,6 +148,10 @@ void TreeBuilder::BuildComponents(Node& node, const Json* list, const FileLocati
     for (const Json& json : Elements(list, where.Below("components"))) {
         std::unique_ptr<Component> component = CreateAuthored<Component>(json, where);
         if (!component) continue;
+        if (IsPlaceTaken(node, *component)) {
+            where.Below(component->ClassName()).Report("一个节点上只能有一个");
+            continue;
+        }
         component->_owner = &node;
         _pending.push_back({component.get(), &json, where.Below(component->ClassName())});
         node._components.push_back(std::move(component));

@@ -5,6 +5,7 @@
 
 #include "base/event.h"
 #include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 #include "rules/buffs/buff_instance.h"
 #include "rules/buffs/card_context.h"
 #include "rules/buffs/card_cost_marks.h"
@@ -21,7 +22,7 @@ namespace rules {
 ///
 /// Hooks and listeners may change any container while it dispatches: a buff removed meanwhile is skipped, and one
 /// added meanwhile waits for the next dispatch. A null definition makes any operation do nothing.
-class BuffContainer final : public engine::Component {
+class BuffContainer final : public engine::Component, public engine::OnePerNode<BuffContainer> {
 public:
     using BuffEvent = base::Event<const std::shared_ptr<BuffInstance>&>;
 

@@ -6,7 +6,7 @@
 #include "battle/fight/fight_manager.h"
 #include "battle/units/combatant.h"
 #include "battle/units/health.h"
-#include "engine/scene/scenes.h"
+#include "engine/scene/node.h"
 #include "rules/buffs/buff_container.h"
 #include "rules/buffs/damage_calculator.h"
 
@@ -25,8 +25,7 @@ Ref<battle::DeckManager> DeckOfUnit(Ref<Combatant> unit) {
 }
 
 Ref<FightManager> ResolveFight(Ref<Combatant> holder) {
-    const Ref<FightManager> above = holder ? holder->Owner().GetInParents<FightManager>() : nullptr;
-    return above ? above : engine::Scenes::FindFirst<FightManager>();
+    return FightManager::FindFor(holder ? &holder->Owner() : nullptr);
 }
 
 battle::CombatantList LivingOpponents(const FightManager& fight, Ref<Combatant> holder) {
