@@ -18,6 +18,9 @@ done
 
 echo "Installing: ${missing[*]}"
 as_root=()
-((EUID == 0)) || as_root=(sudo)
+if ((EUID != 0)); then
+    command -v sudo >/dev/null || { echo "There is no sudo here: please install them as root." >&2 && exit 1; }
+    as_root=(sudo)
+fi
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -11,13 +12,24 @@
 #include "base/text.h"
 
 namespace base {
+namespace {
+
+/// Cut to the seven digits that a float holds.
+double AsPreciseAsAFloat(double value) {
+    const std::string digits = fmt::format("{:.7g}", value);
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+}  // namespace
 
 std::string Decimals(double value, int places) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     // Our numbers are floats: 0.145f is a little under 0.145, yet is meant as the half that rounds up.
     const double scale = std::pow(10.0, places);
-    const double meant = std::abs(value * scale) < 1e6 ? std::round(value * scale * 1e3) / 1e3 : value * scale;
+    const double scaled = value * scale;
+    const double meant = std::abs(scaled) < 1e6 ? AsPreciseAsAFloat(scaled) : scaled;
     std::string text = fmt::format("{:.{}f}", std::round(meant) / scale, places);
     if (places > 0) {
         text.erase(text.find_last_not_of('0') + 1);

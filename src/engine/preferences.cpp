@@ -33,9 +33,8 @@ public:
     void Delete(std::string_view key) { _changed |= _entries.erase(std::string(key)) > 0; }
 
     bool Save() {
-        if (_changed)
-            _changed = !base::Guarded(
-                "[偏好] 保存失败：", [this] { Write(); }, base::LogLevel::Warning);
+        const auto write = [this] { Write(); };
+        if (_changed) _changed = !base::Guarded("[偏好] 保存失败：", write, base::LogLevel::Warning);
         return !_changed;
     }
 

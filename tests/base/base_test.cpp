@@ -35,6 +35,8 @@ TEST(Text, AnIntegerMustBeWholeAndFit) {
 TEST(Format, PrintsInTheMannerOfTheLogs) {
     EXPECT_EQ(Format("{1} {0} {2} {3} {4}", true, Limb::脊椎, static_cast<Limb>(9), 0.1f, 2.0f), "脊椎 True 9 0.1 2");
     EXPECT_EQ(Decimals(0.145f, 2), "0.15");
+    EXPECT_EQ(Decimals(100.145f, 2), "100.15");
+    EXPECT_EQ(Decimals(0.4996f, 0), "0");
     EXPECT_EQ(Decimals(100, 2), "100");
     EXPECT_EQ(Decimals(-0.001, 2), "0");
     EXPECT_EQ(Decimals(2.5, 0), "3");

@@ -49,12 +49,14 @@ struct Monster : Asset {
 struct Pointer : Component {
     Ref<Node> node;
     Ref<Pointer> other;
+    const Template* panel = nullptr;
     std::string text;
     bool resolvedAtWake = false;
 
     void VisitFields(FieldVisitor& visit) override {
         visit("node", node);
         visit("other", other);
+        visit("panel", panel);
         visit("text", text);
     }
     void OnWake() override { resolvedAtWake = other && !other->text.empty(); }
@@ -85,6 +87,7 @@ TEST_F(AssetFiles, FieldsLoadAndReferencesMayBeCyclicOrLeaveGaps) {
     EXPECT_THAT(first->friends, ElementsAre(nullptr, second, nullptr));
     EXPECT_EQ(second->friends[0], first);
     EXPECT_THAT(Assets::LoadAll<Monster>("Zoo"), ElementsAre(second, first));
+    EXPECT_EQ(Assets::Load<Monster>("./Zoo//甲"), first);
     EXPECT_FALSE(Assets::Load<Template>("Zoo/甲"));
     EXPECT_FALSE(Assets::Load<Monster>("Zoo/丙"));
     EXPECT_THAT(game.log.Problems(), IsEmpty());
@@ -107,6 +110,8 @@ TEST_F(AssetFiles, EachFaultIsOneReportNamingFileAndField) {
         {R"({"class": "Monster", "friends": [null, null, null, null]})", "friends"},
         {R"({"class": "Monster", "picture": "Nothing"})", "picture"},
         {R"({"class": "Template", "children": [{"name": "again", "template": "Bad"}]})", "again.template"},
+        {R"({"class": "Template", "children": [{"name": "out", "template": "../x"}]})", "out.template"},
+        {R"({"class": "Template", "components": [{"class": "Pointer", "node": "@../x"}]})", "Pointer.node"},
         {R"({"class": "Template", "children": 3})", "children"},
         {R"({"class": "Template", "components": [{"class": "Pointer", "other": "Nowhere"}]})", "Pointer.other"},
     };
@@ -146,6 +151,36 @@ TEST_F(AssetFiles, ASceneInstantiatesTemplatesWithOverridesAndIsCompleteBeforeIt
     const Ref<Pointer> copiedInner = copy->FindChild("Inner")->Get<Pointer>();
     EXPECT_EQ(copiedInner->node, copy);
     EXPECT_EQ(copiedInner->other, b->Get<Pointer>());
+}
+
+TEST_F(AssetFiles, AListThatIsTooLongKeepsItsStart) {
+    game.WriteAsset("Crowd.json", R"({"class": "Monster", "friends": ["Crowd", null, "Crowd", "Crowd"]})");
+    const Monster* crowd = Assets::Load<Monster>("Crowd");
+    EXPECT_THAT(crowd->friends, ElementsAre(crowd, nullptr, crowd));
+}
+
+TEST_F(AssetFiles, ATemplateMayReferToOneThatIncludesIt) {
+    game.WriteAsset("Row.json", R"({"class": "Template", "components": [{"class": "Pointer", "panel": "Panel"}]})");
+    game.WriteAsset("Panel.json", R"({"class": "Template", "children": [{"template": "Row"}]})");
+    for (const char* first : {"Row", "Panel"}) {
+        game.Restart();
+        const Template* panel = Assets::Load<Template>(first)->Root().GetInChildren<Pointer>()->panel;
+        EXPECT_EQ(panel->Root().FindChild("Row")->Get<Pointer>()->panel, panel) << first;
+    }
+    EXPECT_THAT(game.log.Problems(), IsEmpty());
+}
+
+TEST_F(AssetFiles, AComponentThatThrowsWhileItsTreeIsBuiltCostsOnlyThatFile) {
+    struct Faulty : Component {
+        void AddCompanions(Node&) override { throw std::runtime_error("boom"); }
+    };
+    RegisterClasses<Faulty>();
+    game.LoadScene("Broken", R"([{"components": [{"class": "Faulty"}]}])");
+    EXPECT_EQ(Scenes::ActiveName(), test::TestEngine::EmptyScene);
+    EXPECT_THAT(game.log.Errors(), ElementsAre(AllOf(HasSubstr("Scenes/Broken.json"), HasSubstr("boom"))));
+
+    game.WriteAsset("Bad.json", R"({"class": "Template", "components": [{"class": "Faulty"}]})");
+    EXPECT_EQ(Assets::Load<Template>("Bad")->Instantiate()->ComponentCount(), 0);
 }
 
 TEST_F(AssetFiles, ABrokenSceneLeavesTheOldOneStanding) {

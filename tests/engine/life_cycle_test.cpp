@@ -151,6 +151,24 @@ TEST_F(LifeCycle, ASceneLoadsAtTheFramesEndAndNothingNewIsMadeDuringTheTeardown)
     EXPECT_FALSE(Scenes::Load("../Scenes/Next"));
 }
 
+TEST_F(LifeCycle, AChildSetFreeDuringTheTeardownGoesWithItsScene) {
+    const Ref<Witness> parent = Add("parent");
+    const Ref<Node> child = Node::Create("child", &parent->Owner());
+    parent->on["disable"] = [&] { child->SetParent({}); };
+    game.LoadScene("Next", "[]");
+    EXPECT_FALSE(child);
+}
+
+TEST_F(LifeCycle, QuittingEndsTheSceneBeforeWhatIsKeptAndMakesNothingNew) {
+    const Ref<Witness> kept = Add("kept");
+    kept->Owner().KeepAcrossScenes();
+    kept->on["destroy"] = [] { EXPECT_FALSE(Node::Create("late")); };
+    Add("a");
+    Settle();
+    game.Quit();
+    EXPECT_THAT(calls, ElementsAre("a disable", "a destroy", "kept disable", "kept destroy"));
+}
+
 TEST_F(LifeCycle, TheStartUpMomentsSurroundTheFirstScene) {
     game.Quit();
     base::Subscription loaded;
@@ -235,6 +253,23 @@ TEST_F(LifeCycle, AStoppedRoutineNeverResumes) {
         game.Step(2);
         EXPECT_EQ(steps, 3);
     }
+}
+
+Routine NoteEveryFrame(Witness* witness) {
+    while (true) {
+        co_await NextFrame{};
+        witness->Note("routine");
+    }
+}
+
+TEST_F(LifeCycle, RoutinesRunBetweenTheUpdatesAndEndWithTheirComponent) {
+    const Ref<Witness> witness = Add("a");
+    const RoutineHandle routine = witness->StartRoutine(NoteEveryFrame(witness.Get()));
+    Settle();
+    witness->Destroy();
+    game.Step(2);
+    EXPECT_THAT(calls, ElementsAre("a update", "a routine", "a late", "a disable", "a destroy"));
+    EXPECT_FALSE(routine.IsRunning());
 }
 
 Routine StopSelf(Witness* witness) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/guarded.h"
+#include "base/scope.h"
 #include "base/text.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/json_fields.h"
@@ -43,6 +44,24 @@ std::vector<std::string> AssetStore::List(std::string_view folder, std::string_v
 }
 
 const Asset* AssetStore::LoadAny(std::string_view path, const AssetType& type) {
+    if (!IsSafePath(path)) return nullptr;
+    const bool outermost = !_loading;
+    const base::ScopedFlag loading(_loading);
+    // However a path is spelled, one file gives one object.
+    const Asset* asset = Open(base::Path(path).lexically_normal().string(), type);
+    while (outermost && !_unbuilt.empty()) Complete(_unbuilt.front().asset);
+    return asset;
+}
+
+void AssetStore::Complete(const Asset* asset) {
+    const auto found = std::ranges::find(_unbuilt, asset, &UnbuiltTemplate::asset);
+    if (found == _unbuilt.end()) return;
+    const std::function<void()> build = std::move(found->build);
+    _unbuilt.erase(found);
+    build();
+}
+
+const Asset* AssetStore::Open(const std::string& path, const AssetType& type) {
     const std::string fileName = std::string(path) += type.extension;
     if (const auto found = _loaded.find(fileName); found != _loaded.end()) return found->second;
     const std::optional<base::Path> file = FindFile(path, type.extension);
@@ -60,7 +79,7 @@ const Asset* AssetStore::LoadAny(std::string_view path, const AssetType& type) {
 
 void AssetStore::LoadJson(std::string_view path, const base::Path& file, const Asset*& entry) {
     const FileLocation where{base::Format("{}.json", path)};
-    const std::optional<base::Json> json = ReadJsonFile(file, where);
+    std::optional<base::Json> json = ReadJsonFile(file, where);
     if (!json) return;
     std::unique_ptr<Asset> created = CreateAuthored<Asset>(*json, where);
     if (!created) return;
@@ -69,7 +88,7 @@ void AssetStore::LoadJson(std::string_view path, const base::Path& file, const A
     Asset* asset = Keep(std::move(created), path);
     entry = asset;
     if (auto* nodeTemplate = dynamic_cast<Template*>(asset)) {
-        nodeTemplate->Build(*json, where);
+        _unbuilt.push_back({asset, [=, json = std::move(*json)] { nodeTemplate->Build(json, where); }});
     } else {
         ReadAuthored(*asset, *json, where);
     }
@@ -90,7 +109,9 @@ const Asset* Assets::Load(std::string_view path, const AssetType& type) {
         base::LogError("[资源] 路径不能指向资源文件夹之外：{}", path);
         return nullptr;
     }
-    const Asset* asset = Engine::Current().Store().LoadAny(path, type);
+    AssetStore& store = Engine::Current().Store();
+    const Asset* asset = store.LoadAny(path, type);
+    store.Complete(asset);
     return asset && type.accepts(*asset) ? asset : nullptr;
 }
 

@@ -145,8 +145,8 @@ std::optional<size_t> JsonReader::VisitListSize(size_t, size_t limit) {
     if (Current().IsNull()) return 0;
     const auto* array = Current().As<Json::Array>();
     if (array && array->size() <= limit) return array->size();
-    Fault(array ? base::Format("最多只能有 {} 项", limit) : "应当是一个数组");
-    return std::nullopt;
+    Fault(array ? base::Format("最多只能有 {} 项，多出的被忽略", limit) : "应当是一个数组");
+    return array ? std::optional(limit) : std::nullopt;
 }
 
 }  // namespace engine

@@ -73,9 +73,8 @@ void RoutineRun::Step() {
     }
     const std::exception_ptr exception = _outermost._coroutine.promise().exception;
     if (_stopped || _stack.empty()) Stop();
-    if (exception)
-        base::Guarded(
-            "[协程] ", [&] { std::rethrow_exception(exception); }, base::LogLevel::Exception);
+    const auto rethrow = [&] { std::rethrow_exception(exception); };
+    if (exception) base::Guarded("[协程] ", rethrow, base::LogLevel::Exception);
 }
 
 void RoutineRun::Stop() {

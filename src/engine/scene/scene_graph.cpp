@@ -31,10 +31,14 @@ void SceneGraph::InsertScene(std::unique_ptr<Node> holder) {
 
 void SceneGraph::UnloadScene() {
     const base::ScopedFlag tearingDown(_tearingDown);
-    for (const auto& root : _roots) {
-        if (root->_home == Node::Home::Scene) root->Destroy();
-    }
-    RunDestructions();
+    const auto inScene = [](const auto& root) { return root->_home == Node::Home::Scene; };
+    // The last callbacks may move a child to the root, from where it must not slip into the next scene.
+    do {
+        for (const auto& root : _roots) {
+            if (inScene(root)) root->Destroy();
+        }
+        RunDestructions();
+    } while (std::ranges::any_of(_roots, inScene));
 }
 
 void SceneGraph::Shutdown() {

@@ -15,6 +15,20 @@ std::string PathOf(std::string_view name) {
     return std::string(Folder) += name;
 }
 
+/// Null, after a report, when the scene cannot be built.
+std::unique_ptr<Node> ReadScene(std::string_view name) {
+    const FileLocation where{PathOf(name) + ".json"};
+    const std::optional<base::Path> file = SceneLoader::FileOf(name);
+    if (!file) where.Report("文件不见了");
+    const std::optional<base::Json> json = file ? ReadJsonFile(*file, where) : std::nullopt;
+    if (!json) return nullptr;
+    std::unique_ptr<Node> holder;
+    if (const auto failure = base::Attempt([&] { holder = TreeBuilder::BuildScene(*json, where); })) {
+        where.Report(failure->Text());
+    }
+    return holder;
+}
+
 }  // namespace
 
 std::vector<std::string> SceneLoader::Names() {
@@ -42,9 +56,7 @@ bool SceneLoader::Request(std::string_view name) {
 bool SceneLoader::LoadRequested() {
     if (!_requested) return false;
     const std::string name = *std::exchange(_requested, std::nullopt);
-    const FileLocation where{PathOf(name) + ".json"};
-    const std::optional<base::Json> json = ReadJsonFile(FileOf(name).value_or(where.file), where);
-    std::unique_ptr<Node> holder = json ? TreeBuilder::BuildScene(*json, where) : nullptr;
+    std::unique_ptr<Node> holder = ReadScene(name);
     if (!holder) return false;
 
     SceneGraph::Current().UnloadScene();

@@ -3,7 +3,9 @@
 #include <map>
 #include <span>
 
+#include "base/guarded.h"
 #include "base/text.h"
+#include "engine/assets/asset_store.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/copy_fields.h"
 #include "engine/scene/one_per_node.h"
@@ -68,6 +70,11 @@ std::string_view TextOf(const Json* json) {
     return json && json->As<std::string>() ? std::string_view(*json->As<std::string>()) : std::string_view();
 }
 
+/// Quiet about a path that leads out of the assets: the caller's report names the file and the field.
+const Template* LoadTemplate(std::string_view path) {
+    return AssetStore::IsSafePath(path) ? Assets::Load<Template>(path) : nullptr;
+}
+
 Ref<Node> FollowPath(Ref<Node> node, std::string_view path) {
     for (const std::string& step : base::Split(path, "/")) {
         if (node && !step.empty() && step != ".") node = step == ".." ? node->Parent() : node->FindChild(step);
@@ -98,17 +105,25 @@ std::unique_ptr<Node> TreeBuilder::BuildScene(const Json& json, const FileLocati
     }
     std::unique_ptr<Node> holder(new Node(""));
     TreeBuilder builder;
-    builder.BuildChildren(*holder, json.Find("nodes"), where.Below("nodes"));
+    const FileLocation nodes = where.Below("nodes");
+    for (const Json& root : Elements(json.Find("nodes"), nodes)) holder->AdoptChild(builder.BuildNode(root, nodes));
     builder.ReadPendingFields(*holder);
     NotePlaces(*holder);
     return holder;
 }
 
 void TreeBuilder::BuildTemplate(Template& target, const Json& json, const FileLocation& where) {
-    TreeBuilder builder;
-    target._root = builder.BuildNode(json, where);
-    if (!json.Find("name")) target._root->SetName(target.Name());
-    builder.ReadPendingFields(*target._root);
+    const auto build = [&] {
+        TreeBuilder builder;
+        target._root = builder.BuildNode(json, where);
+        if (!json.Find("name")) target._root->SetName(target.Name());
+        builder.ReadPendingFields(*target._root);
+    };
+    if (const auto failure = base::Attempt(build)) {
+        where.Report(failure->Text());
+        // Others may point at the template already, so it needs a root all the same.
+        target._root.reset(new Node(target.Name()));
+    }
     target._complete = true;
 }
 
@@ -129,7 +144,7 @@ std::unique_ptr<Node> TreeBuilder::BuildNode(const Json& json, const FileLocatio
 }
 
 std::unique_ptr<Node> TreeBuilder::CopyOfTemplate(const Json& path, const FileLocation& where) {
-    const Template* source = Assets::Load<Template>(TextOf(&path));
+    const Template* source = LoadTemplate(TextOf(&path));
     if (source && source->_complete) return Copy(*source->_root);
     where.Report(base::Format("{}：{}", source ? "模板包含了它自己" : "找不到模板", path.ToText()));
     return nullptr;
@@ -187,7 +202,7 @@ void TreeBuilder::ReadPendingFields(Node& top) {
 std::vector<SceneObject*> TreeBuilder::Resolve(std::string_view reference, Node& from, Node& top) {
     Ref<Node> node;
     if (reference.starts_with('@')) {
-        if (const Template* source = Assets::Load<Template>(reference.substr(1))) node = source->_root.get();
+        if (const Template* source = LoadTemplate(reference.substr(1))) node = source->_root.get();
     } else if (reference.starts_with('#')) {
         node = top.FindDescendant(reference.substr(1));
     } else {

@@ -86,7 +86,9 @@ std::string PoolProgress<Pool>::Describe(const Pool* pool, int poolCount) const 
     std::vector<std::string> indices;
     for (const int index : IndicesWhere(true, pool, poolCount)) indices.push_back(std::to_string(index));
     const std::string head = base::Format("{}：{}/{} {}", _title, indices.size(), poolCount, _verb);
-    return indices.empty() ? head : head + "　已标记下标=" + base::Join(indices, ",");
+    const auto state = std::ranges::find(_pools, pool, &PoolState::pool);
+    const bool hasMarks = state != _pools.end() && !state->marked.empty();
+    return hasMarks ? head + "　已标记下标=" + base::Join(indices, ",") : head;
 }
 
 template <class Pool>

@@ -82,7 +82,7 @@ RelicPick RelicDropTable::PickForDrop(const RelicPool* pool, const RelicList& ow
     const RelicDropCandidates candidates = Collect(pool, owned);
     if (candidates.poolEmpty) return Nothing("遗物池是空的（或里面只有 Boss 遗物 / 「遗物error」）→ 这次不掉遗物");
     if (candidates.allOwned) {
-        if (pool->errorRelic) return {pool->errorRelic, "玩家已经拥有池里全部遗物 → 掉「遗物error」（无效果）"};
+        if (pool->ErrorRelic()) return {pool->ErrorRelic(), "玩家已经拥有池里全部遗物 → 掉「遗物error」（无效果）"};
         return Nothing("玩家已经拥有池里全部遗物，但池上没有接「遗物error」资产 → 这次不掉遗物");
     }
     if (!candidates.HasCandidates()) return Nothing("没有可掉的遗物候选");

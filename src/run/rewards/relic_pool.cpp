@@ -19,7 +19,7 @@ RelicPool* RelicPool::CreateRuntimePool() {
 }
 
 RelicList RelicPool::CollectNonBoss() const {
-    RelicList found = relics;
+    RelicList found = Relics();
     std::erase_if(found, [](const rules::RelicData* relic) { return !relic || relic->IsBossRelic(); });
     return found;
 }

@@ -22,6 +22,8 @@ public:
     static RelicPool* CreateRuntimePool();
 
     std::string Id() const { return ResolveId(id, Name()); }
+    const RelicList& Relics() const { return relics; }
+    const rules::RelicData* ErrorRelic() const { return errorRelic; }
     int Count() const { return static_cast<int>(relics.size()); }
     bool IsEmpty() const { return relics.empty(); }
     bool IsRuntimePool() const { return _runtimePool; }

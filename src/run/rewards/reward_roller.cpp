@@ -26,8 +26,8 @@ void AddNote(RewardRoll& roll, std::string_view note) {
 
 /// One of the candidates that is not excluded. With none left there is no draw.
 template <class T>
-std::optional<T> PickExcept(std::vector<T> candidates, const std::vector<T>& excluded, RewardRandomKind kind,
-                            IRewardRandom& rng) {
+std::optional<T> PickFrom(std::vector<T> candidates, const std::vector<T>& excluded, RewardRandomKind kind,
+                          IRewardRandom& rng) {
     std::erase_if(candidates, [&](T candidate) { return base::Contains(excluded, candidate); });
     if (candidates.empty()) return std::nullopt;
     return candidates.at(static_cast<size_t>(rng.PickIndex(kind, base::Count(candidates))));
@@ -36,7 +36,7 @@ std::optional<T> PickExcept(std::vector<T> candidates, const std::vector<T>& exc
 const CardData* PickCard(const CardRewardPool& pool, CardRarity rarity, const CardList& taken, IRewardRandom& rng) {
     CardList cards = pool.OfTier(rarity);
     std::erase(cards, nullptr);
-    return PickExcept(std::move(cards), taken, RewardRandomKind::Card, rng).value_or(nullptr);
+    return PickFrom(std::move(cards), taken, RewardRandomKind::Card, rng).value_or(nullptr);
 }
 
 /// For when the wanted rarity is used up. A rare card is never a stand-in.
@@ -75,10 +75,15 @@ int RareChanceAfter(const RewardRoll& roll) {
     return roll.containsRare ? 0 : RewardRoller::ClampPercent(roll.rareChanceBefore + RewardRoller::RareChanceStep);
 }
 
-void RollRelic(RewardRoll& roll, const RelicPool* pool, const RelicList& owned, IRewardRandom& rng) {
+void PickRelic(RewardRoll& roll, const RelicPool* pool, const RelicList& owned, IRewardRandom& rng) {
     if (!pool || pool->IsEmpty()) return AddNote(roll, "遗物池是空的（这次不掉遗物）");
-    roll.relic = PickExcept(pool->CollectNonBoss(), owned, RewardRandomKind::Relic, rng).value_or(nullptr);
+    roll.relic = PickFrom(pool->CollectNonBoss(), owned, RewardRandomKind::Relic, rng).value_or(nullptr);
     if (!roll.relic) AddNote(roll, "没有可掉的遗物（池子里只有 Boss 遗物，或都已经拥有）");
+}
+
+std::optional<rules::CyberPart> TryPickUnassembledPart(const PartList& assembled, IRewardRandom& rng) {
+    const PartList allParts(rules::CyberPartInfo::All.begin(), rules::CyberPartInfo::All.end());
+    return PickFrom(allParts, assembled, RewardRandomKind::Part, rng);
 }
 
 void PayInsteadOfPart(RewardRoll& roll, int gold, std::string_view note) {
@@ -96,8 +101,7 @@ void RollPart(RewardRoll& roll, const RelicList& owned, const PartList& assemble
             roll, converted,
             base::Format("「{}」：获得义体改成 +{} 金币（不算金币收入 → 不吃「工资条」加成）", relicName, converted));
     }
-    const PartList allParts(rules::CyberPartInfo::All.begin(), rules::CyberPartInfo::All.end());
-    const std::optional<rules::CyberPart> part = PickExcept(allParts, assembled, RewardRandomKind::Part, rng);
+    const std::optional<rules::CyberPart> part = TryPickUnassembledPart(assembled, rng);
     if (!part) return PayInsteadOfPart(roll, compensationGold, "义体已经全拥有 → 金币补偿");
     roll.part = *part;
     roll.hasPart = true;
@@ -112,7 +116,7 @@ RewardRoll RewardRoller::Roll(RewardTier tier, const CardRewardPool* pool, const
     RollCards(roll, pool, rng);
     roll.rareChanceAfter = RareChanceAfter(roll);
     if (tier == RewardTier::Elite) {
-        RollRelic(roll, relicPool, ownedRelics, rng);
+        PickRelic(roll, relicPool, ownedRelics, rng);
         if (rng.Chance(RewardRandomKind::Part, ElitePartPercent)) {
             RollPart(roll, ownedRelics, assembledParts, ElitePartCompensationGold, rng);
         }

@@ -12,13 +12,21 @@ namespace {
 NamedValues<bool> flags;
 bool runtimeEnabled = false;
 
-PreferenceEntry StoredText() {
-    return PreferenceEntry(GameMetaFlag::PrefsKey);
+std::string ReadPref() {
+    return PreferenceEntry(GameMetaFlag::PrefsKey).Read();
+}
+
+void WritePref(std::string text) {
+    PreferenceEntry(GameMetaFlag::PrefsKey).Write(std::move(text));
+}
+
+void DeletePref() {
+    PreferenceEntry(GameMetaFlag::PrefsKey).Delete();
 }
 
 void Persist() {
     if (!runtimeEnabled) return;
-    if (const auto failure = base::Attempt([] { StoredText().Write(GameMetaFlag::Encode()); })) {
+    if (const auto failure = base::Attempt([] { WritePref(GameMetaFlag::Encode()); })) {
         base::LogWarning("[跨周目标记] 写入失败（{}）—— 标记仍在内存里，这一局照常玩。", failure->message);
     }
 }
@@ -34,10 +42,10 @@ bool DecodeLine(std::string_view line) {
 /// The character that a text starting with "%" and two hexadecimal digits stands for.
 std::optional<char32_t> LeadingEscape(std::string_view text) {
     if (text.size() < 3 || text.front() != '%') return std::nullopt;
-    const char* end = text.data() + 3;
-    unsigned code = 0;
-    if (std::from_chars(text.data() + 1, end, code, 16).ptr != end) return std::nullopt;
-    return code;
+    const std::optional<int> high = GameMetaFlag::TryParseHex(text[1]);
+    const std::optional<int> low = GameMetaFlag::TryParseHex(text[2]);
+    if (!high || !low) return std::nullopt;
+    return static_cast<char32_t>(*high * 16 + *low);
 }
 
 }  // namespace
@@ -53,7 +61,7 @@ void GameMetaFlag::EnableRuntime() {
 void GameMetaFlag::Reload() {
     if (!runtimeEnabled) return;
     flags = {};
-    if (const auto failure = base::Attempt([] { Decode(StoredText().Read()); })) {
+    if (const auto failure = base::Attempt([] { Decode(ReadPref()); })) {
         base::LogWarning("[跨周目标记] 读取失败（{}），这一局按空表处理。", failure->message);
     }
 }
@@ -79,7 +87,7 @@ bool GameMetaFlag::Remove(std::string_view name) {
 void GameMetaFlag::Clear() {
     flags = {};
     if (!runtimeEnabled) return;
-    if (const auto failure = base::Attempt([] { StoredText().Delete(); })) {
+    if (const auto failure = base::Attempt(DeletePref)) {
         base::LogWarning("[跨周目标记] 清除失败（{}）。", failure->message);
     }
 }
@@ -130,6 +138,11 @@ std::string GameMetaFlag::Unescape(std::string_view text) {
         }
     }
     return name;
+}
+
+std::optional<int> GameMetaFlag::TryParseHex(char digit) {
+    int value = 0;
+    return std::from_chars(&digit, &digit + 1, value, 16).ec == std::errc{} ? std::optional(value) : std::nullopt;
 }
 
 std::string GameMetaFlag::Describe() {

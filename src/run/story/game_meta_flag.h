@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "run/story/named_values.h"
 
 namespace run {
@@ -29,6 +31,8 @@ public:
     /// Percent-encodes the four characters that would break a line.
     static std::string Escape(std::string_view name);
     static std::string Unescape(std::string_view text);
+    /// The value of one hexadecimal digit, in either case.
+    static std::optional<int> TryParseHex(char digit);
 
     static std::string Describe();
     static void ResetStatics();

@@ -26,12 +26,12 @@ bool GameFlag::Has(std::string_view name) {
 }
 
 void GameFlag::Set(std::string_view name, bool value) {
-    if (progress.flags.Set(name, value)) GameProgress::Save();
+    if (progress.flags.Set(name, value)) GameProgress::NotifyChanged();
 }
 
 bool GameFlag::Remove(std::string_view name) {
     if (!progress.flags.Remove(name)) return false;
-    GameProgress::Save();
+    GameProgress::NotifyChanged();
     return true;
 }
 
@@ -56,7 +56,7 @@ bool GameCounter::Has(std::string_view name) {
 }
 
 void GameCounter::Set(std::string_view name, int value) {
-    if (progress.counters.Set(name, value)) GameProgress::Save();
+    if (progress.counters.Set(name, value)) GameProgress::NotifyChanged();
 }
 
 int GameCounter::Add(std::string_view name, int delta) {

@@ -54,6 +54,8 @@ public:
     static void Apply(const GameProgressData& data);
     static GameProgressData Capture();
     static void Save();
+    /// Flags and counters report every change here, and it is saved at once.
+    static void NotifyChanged() { Save(); }
     /// For a new game: forgets the values and deletes the stored ones.
     static void ClearAll();
 
