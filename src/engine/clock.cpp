@@ -5,8 +5,9 @@
 namespace engine {
 namespace {
 
-/// After a longer stall the game clock falls behind, and does not make the next frame slow by catching up.
-constexpr float LongestGameFrame = 0.25f;
+/// A stall (a slow load, a dragged window, a stopped process) counts as no more than this on either clock. Otherwise
+/// the frame after it would skip fades, take a click for a long press, and time out waits whose work never got a turn.
+constexpr float LongestFrame = 0.1f;
 constexpr float FastestScale = 100;
 
 struct State {
@@ -59,9 +60,9 @@ void Clock::Reset() {
 
 void Clock::BeginFrame(float realSeconds) {
     ++state.frameCount;
-    state.realDelta = realSeconds;
-    state.realTime += realSeconds;
-    state.gameDelta = std::min(realSeconds, LongestGameFrame) * state.scale;
+    state.realDelta = std::min(realSeconds, LongestFrame);
+    state.realTime += state.realDelta;
+    state.gameDelta = state.realDelta * state.scale;
     state.gameTime += state.gameDelta;
     state.physicsDebt += state.gameDelta;
 }

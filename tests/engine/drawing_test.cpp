@@ -177,7 +177,10 @@ TEST_F(Drawing, WorkIsDoneOnceAndOnlyForWhatIsSeen) {
     EXPECT_EQ(nextFrame(), (std::array{2, 0, 1}));
 
     renderer->SetEnabled(false);
-    Engine::Current().Step(100);
+    Renderer::Current().SetDrawing(false);
+    game.Wait(100);
+    Renderer::Current().SetDrawing(true);
+    game.Step();
     renderer->SetEnabled(true);
     EXPECT_EQ(nextFrame(), (std::array{2, 0, 1})) << "a texture long unused is released";
     Renderer::Current().SetDrawing(false);

@@ -71,6 +71,30 @@ TEST_F(Screens, ACloseCallsOffAQueuedOpenOrTurnsAFadeAround) {
     EXPECT_THAT(bag.calls, ElementsAre("create", "before", "hide", "after"));
 }
 
+TEST_F(Screens, AStallNeitherSkipsAFadeNorRunsOutAWait) {
+    AddScreen({.id = "Bag", .fadeInDuration = 0.5f});
+    const engine::RoutineHandle opening = manager->OpenAsync("Bag");
+    game.Step(2);
+    engine::Engine::Current().Step(3600);
+    EXPECT_LT(Screen("Bag").Alpha(), 0.5f);
+    EXPECT_TRUE(opening.IsRunning());
+
+    game.Wait(0.5f);
+    EXPECT_TRUE(Screen("Bag").IsFullyShown());
+    EXPECT_THAT(game.log.Problems(), IsEmpty());
+}
+
+TEST_F(Screens, AFadeCutOffByDeactivationGoesOnOnceActiveAgain) {
+    AddScreen({.id = "Bag"});
+    const engine::Ref<engine::Node> layer = game.Find("Layer_Window");
+    manager->Open("Bag");
+    game.Step(2);
+    layer->SetActive(false);
+    layer->SetActive(true);
+    Settle();
+    EXPECT_TRUE(game.CanReach("BagButton"));
+}
+
 TEST_F(Screens, AHookMayOpenAnotherWithinTheSameUpdate) {
     AddScreen({.id = "Bag", .fadeInDuration = 0}).onBeforeShow = [&] { manager->Open("Tip"); };
     AddScreen({.id = "Tip", .layer = UILayer::Popup, .fadeInDuration = 0});

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/color.h"
-#include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 #include "engine/widgets/canvas.h"
 #include "ui/layers/ui_layer.h"
 
@@ -16,7 +16,7 @@ class UIMaskButton;
 
 /// The root of all managed UI: the canvas "UIRoot", one child canvas for each layer, and the pool of modal masks, which
 /// lie between the Window and Popup layers. Whatever the scene does not supply is built.
-class UILayerRoots final : public engine::Component {
+class UILayerRoots final : public engine::Component, public engine::OnePerNode<UILayerRoots> {
 public:
     static constexpr engine::Vec2 DesignResolution{1920, 1080};
     static constexpr const char* RootName = "UIRoot";

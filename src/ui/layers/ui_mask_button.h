@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 #include "engine/widgets/pointer_events.h"
 
 namespace engine {
@@ -12,7 +12,9 @@ class Image;
 namespace ui {
 
 /// One pooled mask: it darkens what lies behind a modal screen and takes the clicks meant for it.
-class UIMaskButton final : public engine::Component, public engine::IPointerClickHandler {
+class UIMaskButton final : public engine::Component,
+                           public engine::OnePerNode<UIMaskButton>,
+                           public engine::IPointerClickHandler {
 public:
     void Bind(engine::Ref<engine::Image> image) { _image = image; }
     void SetAlpha(float alpha);

@@ -29,13 +29,14 @@ void GuardedFor(const std::string& id, Step&& step) {
 }
 
 void PrepareEventSystem(bool createIfMissing) {
-    Ref<engine::EventSystem> events = engine::Scenes::FindFirst<engine::EventSystem>(engine::Inactive::Include);
-    if (!events && createIfMissing) {
-        events = engine::EnsureEventSystem();
+    std::vector<Ref<engine::EventSystem>> present =
+        engine::Scenes::FindAll<engine::EventSystem>(engine::Inactive::Include);
+    if (present.empty() && createIfMissing) {
+        present.push_back(engine::EnsureEventSystem());
         base::LogInfo("[UI] 场景里没有 EventSystem，已自动创建一个。");
     }
-    // The arrow keys walk the player, and must not wander over the buttons as well.
-    if (events) events->sendNavigationEvents = false;
+    // The arrow keys walk the player, and must not wander over the buttons as well. Any of several may come to serve.
+    for (const Ref<engine::EventSystem>& events : present) events->sendNavigationEvents = false;
 }
 
 engine::Routine HoldInputLock(Ref<UIManager> manager, float seconds) {
@@ -79,8 +80,9 @@ void UIManager::Close(const std::string& id) {
 }
 
 std::optional<std::string> UIManager::CloseTop() {
-    const UIStackEntry* top = _stack.TopCloseable(
-        [this](const std::string& id) { return enableBackKey && UIRegistry::EntryOrDefault(registry, id).allowBackKey; });
+    const UIStackEntry* top = _stack.TopCloseable([this](const std::string& id) {
+        return enableBackKey && UIRegistry::EntryOrDefault(registry, id).allowBackKey;
+    });
     if (!top) return std::nullopt;
     Close(top->id);
     return top->id;
@@ -136,7 +138,8 @@ void UIManager::AssignRegistry(const UIRegistry* newRegistry) {
     if (!newRegistry) return base::LogWarning("[UI] AssignRegistry 收到了 null，已忽略。");
     if (const int live = InstanceStats().live; live > 0) {
         return base::LogWarning(
-            "[UI] 已经有 {0} 个界面实例存在，此时切换注册表会让它们的层级配置失效。请先 CloseAll + TrimCache(0)。", live);
+            "[UI] 已经有 {0} 个界面实例存在，此时切换注册表会让它们的层级配置失效。请先 CloseAll + TrimCache(0)。",
+            live);
     }
     registry = newRegistry;
     if (IsInitialized()) MakeRouter();
@@ -282,7 +285,8 @@ void UIManager::CarryOutOpen(const UIRequest& request) {
     _stack.Push(id, entry.layer, entry.exclusive, request.args);
     _masks.Attach(*_router, entry, [self = Ref(this), id] { self->Close(id); });
     if (!logActivity) return;
-    base::LogInfo("[UI] 打开 '{}'（{}{}{}）", id, entry.layer, entry.exclusive ? "，独占" : "", entry.modal ? "，模态" : "");
+    base::LogInfo("[UI] 打开 '{}'（{}{}{}）", id, entry.layer, entry.exclusive ? "，独占" : "",
+                  entry.modal ? "，模态" : "");
 }
 
 void UIManager::CarryOutClose(const std::string& id) {

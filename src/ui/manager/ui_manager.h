@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/event.h"
-#include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 #include "ui/manager/modal_masks.h"
 #include "ui/manager/request_queue.h"
 #include "ui/manager/result_waiters.h"
@@ -19,7 +19,7 @@ namespace ui {
 /// The scene's one screen manager. `Open` and `Close` only queue a request, which is carried out in its next update,
 /// closes first. Its late update then commits the stack, holds the clock to what the open screens demand, and starts
 /// their transitions. It goes with its scene, and gives the clock back as it does.
-class UIManager final : public engine::Component {
+class UIManager final : public engine::Component, public engine::OnePerNode<UIManager> {
 public:
     struct InstanceCounts {
         int live = 0;

@@ -29,7 +29,7 @@ void WarnOnFailure(const std::string& prefix, const std::function<void()>& step)
 
 void WithPlayer(std::string_view operation, const std::function<void(MusicManager&)>& act) {
     WarnOnFailure(Format("{} 抛了异常，已忽略（不影响游戏）：", operation), [&] {
-        if (const Ref<MusicManager> player = MusicManager::Ensure()) act(*player);
+        if (const Ref<MusicManager> player = MusicManager::RequireInstance()) act(*player);
     });
 }
 
@@ -74,7 +74,8 @@ void MusicManager::PlayFloor(int floor, const AudioClip* clip) {
 }
 
 void MusicManager::PlayOther(const AudioClip* clip) {
-    WithPlayer("PlayOther", [&](MusicManager& player) { player.PlayRequest(MusicRequest::ForOther(clip), "PlayOther"); });
+    WithPlayer("PlayOther",
+               [&](MusicManager& player) { player.PlayRequest(MusicRequest::ForOther(clip), "PlayOther"); });
 }
 
 void MusicManager::StopCurrent() {
@@ -85,7 +86,7 @@ Ref<MusicManager> MusicManager::Instance() {
     return instance;
 }
 
-Ref<MusicManager> MusicManager::Ensure() {
+Ref<MusicManager> MusicManager::RequireInstance() {
     if (instance) return instance;
     if (const Ref<engine::Node> node = engine::Node::Create("音乐管理器")) return node->Add<MusicManager>();
     Warn("建不出音乐管理器（这一局没有背景音乐，游戏照常玩）。");
@@ -142,13 +143,15 @@ void MusicManager::ApplySceneMusic(const std::string& sceneName) {
 }
 
 void MusicManager::ApplySceneMusicSafe(const std::string& sceneName) {
-    WarnOnFailure("场景「" + sceneName + "」切音乐时抛了异常（忽略，不影响游戏）：", [&] { ApplySceneMusic(sceneName); });
+    WarnOnFailure("场景「" + sceneName + "」切音乐时抛了异常（忽略，不影响游戏）：",
+                  [&] { ApplySceneMusic(sceneName); });
 }
 
 void MusicManager::RegisterSceneMusic(const std::string& sceneName, const MusicRequest& request) {
     const std::string shownName = sceneName.empty() ? "场景名未知" : sceneName;
     if (!request.HasClip()) {
-        Log(Format("SceneMusic（场景「{}」）没有拖曲子 —— 按「没挂这个组件」处理，交给 MusicLibrary 按场景名兜底。", shownName));
+        Log(Format("SceneMusic（场景「{}」）没有拖曲子 —— 按「没挂这个组件」处理，交给 MusicLibrary 按场景名兜底。",
+                   shownName));
         return;
     }
     if (!sceneName.empty()) {
@@ -194,14 +197,15 @@ void MusicManager::WarnIfNoClip(const MusicRequest& request) {
 const MusicLibrary* MusicManager::Library() {
     if (_library) return *_library;
     const MusicLibrary*& library = _library.emplace(nullptr);
-    WarnOnFailure("读取音乐库时抛了异常（按「没有音乐库」处理）：", [&] { library = MusicLibrary::LoadFromResourceFolder(); });
+    WarnOnFailure("读取音乐库时抛了异常（按「没有音乐库」处理）：",
+                  [&] { library = MusicLibrary::LoadFromResourceFolder(); });
     if (library) {
         Log("音乐库已载入（" + library->Describe() + "）。");
     } else {
-        Warn(Format(
-            "找不到音乐库 assets/{}.json "
-            "—— 这一局只有「显式挂载」的曲子会响（主界面曲 / 楼层兜底 / 战斗兜底都不会有）。这个提示只打一次。",
-            MusicLibrary::ResourcePath));
+        Warn(
+            Format("找不到音乐库 assets/{}.json "
+                   "—— 这一局只有「显式挂载」的曲子会响（主界面曲 / 楼层兜底 / 战斗兜底都不会有）。这个提示只打一次。",
+                   MusicLibrary::ResourcePath));
     }
     return library;
 }

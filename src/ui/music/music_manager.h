@@ -47,7 +47,8 @@ public:
     static engine::Ref<MusicManager> Instance();
     static bool IsReady() { return static_cast<bool>(Instance()); }
     /// Empty, after a warning, when none can be made.
-    static engine::Ref<MusicManager> Ensure();
+    static engine::Ref<MusicManager> RequireInstance();
+    static engine::Ref<MusicManager> Ensure() { return RequireInstance(); }
 
     // The start-up hooks: first of all, before the first scene, and after it.
     static void ResetStaticsOnPlay();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 
 namespace engine {
 class AudioClip;
@@ -9,7 +9,7 @@ class AudioClip;
 namespace ui {
 
 /// Gives its scene a track in place of the library's.
-class SceneMusic final : public engine::Component {
+class SceneMusic final : public engine::Component, public engine::OnePerNode<SceneMusic> {
 public:
     /// Null leaves the scene to the library.
     const engine::AudioClip* music = nullptr;

@@ -4,7 +4,6 @@
 
 #include "base/guarded.h"
 #include "base/numbers.h"
-#include "base/scope.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/clock.h"
 #include "ui/layers/canvas_setup.h"
@@ -83,17 +82,19 @@ void UIScreenBehaviour::Tick() {
     if (!IsTransitioning()) return;
     if (!Owner().IsActive()) {
         base::LogWarning(
-            "[UI] 界面 '{}' 想启动转场，但物体是失活的，已跳过。它会一直卡在 {} 状态且不接射线，整个界面都点不到。", Id(),
-            _screenState);
+            "[UI] 界面 '{}' 想启动转场，但物体是失活的，已跳过。它会一直卡在 {} 状态且不接射线，整个界面都点不到。",
+            Id(), _screenState);
         return;
     }
+    // The routine is asked too, since deactivating the node or a parent stops it without a word.
+    if (_transitionRunning && _transition.IsRunning()) return;
     // Raised before the start, because a transition without a fade ends inside it.
-    if (!base::FirstTime(_transitionRunning)) return;
+    _transitionRunning = true;
     RecordTransitionStart();
     StopAllRoutines();
-    StartRoutine(_screenState == ScreenState::Showing
-                     ? RunTransition(ShowRoutine(_token), ScreenState::Shown, _token)
-                     : RunTransition(HideRoutine(_token), ScreenState::Hidden, _token));
+    _transition = StartRoutine(_screenState == ScreenState::Showing
+                                   ? RunTransition(ShowRoutine(_token), ScreenState::Shown, _token)
+                                   : RunTransition(HideRoutine(_token), ScreenState::Hidden, _token));
 }
 
 void UIScreenBehaviour::EnterState(ui::ScreenState state) {

@@ -106,7 +106,9 @@ private:
     float _fadeOutDuration = 0.1f;
     /// Advanced by every request, so that a routine can tell that it has been overtaken.
     int _token = 0;
+    /// Whether `_transition` was started for the present state.
     bool _transitionRunning = false;
+    engine::RoutineHandle _transition;
     double _stateEnterTime = 0;
     int _transitionStartCount = 0;
     int _recentStarts = 0;

@@ -26,7 +26,7 @@ struct Choice {
 
 std::optional<Choice> cached;
 
-Choice Search() {
+Choice ResolveInternal() {
     if (const Font* font = BattleHudFont::TrySystemFont(CjkCandidates)) {
         return {font, "操作系统中文动态字体（Font::FromSystemFamily）", true};
     }
@@ -41,7 +41,7 @@ Choice Search() {
 
 const Choice& Chosen() {
     if (cached) return *cached;
-    if (const auto failure = base::Attempt([] { cached = Search(); })) {
+    if (const auto failure = base::Attempt([] { cached = ResolveInternal(); })) {
         base::LogWarning("[战斗HUD] 查字体时抛了异常，将使用内置字体兜底：{}", failure->message);
         cached = Choice{Font::BuiltIn(), "内置兜底（异常路径）"};
     }
