@@ -5,6 +5,7 @@
 #include "battle_screen/cards/card_view.h"
 #include "battle_screen/hand/card_flight_view.h"
 #include "battle_screen/units/enemy_slot_view.h"
+#include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
 #include "rules/buffs/buff_container.h"
 #include "rules/cyber/cyber_part_info.h"
@@ -122,7 +123,6 @@ TEST_P(HandPlay, CardsWithoutATargetPlayOnlyWhenDroppedInTheZone) {
         Hold(game->Card(card));
         MoveTo(game->PlayZone());
         EXPECT_TRUE(game->Sees("拖到这里出牌"));
-        if (card == "推诿") Screenshot("hand_play_zone");
         LetGo();
         EXPECT_FALSE(game->Card(card));
         EXPECT_FALSE(game->Sees("拖到这里出牌"));
@@ -160,8 +160,6 @@ TEST_P(HandPlay, APartCardAsksForItsPartAndCancellingPlaysNothing) {
     Assemble("Part_2");
     Drop("义体解放", game->PlayZone());
     EXPECT_FALSE(CanPick("Part_0"));
-    game->Settle();
-    Screenshot("hand_part_picker");
     Click("Part_2");
     EXPECT_TRUE(CyberPartInfo::HasLiberation(game->Player().Buffs(), CyberPart::手部));
 }
@@ -199,6 +197,16 @@ TEST_P(HandPlay, TheHandPickerListsTheOtherCards) {
     EXPECT_EQ(game->Deck().HandCount(), 0);
 }
 
+TEST_P(HandPlay, ThePartPickerTakesTheCardPickersPlace) {
+    Start({"义体装配", "销毁记录", "防御性工作"});
+    Assemble("Part_1");
+    Click(game->Card("销毁记录"));
+    ASSERT_TRUE(game->Find("HandPicker"));
+    Drop("防御性工作", game->PlayZone());
+    EXPECT_TRUE(game->Find("PartPicker"));
+    EXPECT_FALSE(game->Find("HandPicker"));
+}
+
 TEST_P(HandPlay, OnlyAnUpgradedRetrieveAsksAndItsPickerStaysOnTheScreen) {
     Start({"优化+"});
     for (int i = 0; i < 20; ++i) {
@@ -209,7 +217,6 @@ TEST_P(HandPlay, OnlyAnUpgradedRetrieveAsksAndItsPickerStaysOnTheScreen) {
     game->Settle();
     Click(game->Card("优化"));
     EXPECT_EQ(game->Find("HandPicker")->transform.size.y, 688);
-    Screenshot("hand_discard_picker");
     Click("HandPicker/Cancel");
     Drop("优化", game->PlayZone());
     Click("Hand_0");
@@ -230,7 +237,6 @@ TEST_P(HandPlay, ALongPressEnlargesEvenAnUnaffordableCardAndPlaysNothing) {
         game->Wait(0.5f);
         ASSERT_TRUE(game->Find("长按大卡"));
         EXPECT_EQ(game->TextOf("长按大卡/Name"), card);
-        Screenshot("hand_long_press");
         LetGo();
         EXPECT_FALSE(game->Find("长按大卡"));
     }
@@ -262,6 +268,50 @@ TEST_P(HandPlay, EveryCardOfAFullHandShowsItsCost) {
         game->Deck().HandChanged.Raise();
     }
     Screenshot("hand_full");
+}
+
+TEST(HandLook, DragsAndPickersFitEveryWindow) {
+    for (const test::WindowSize size : {test::WindowSize{1280, 720}, {2400, 1080}}) {
+        test::BattlePlan plan;
+        plan.enemies = {"发财树", "续命咖啡", "网线蟒"};
+        plan.deck = {"敲键盘", "推诿", "销毁记录", "义体装配", "优化+"};
+        test::BattleScreenDriver game(plan, size);
+        for (int i = 0; i < 12; ++i) {
+            const rules::CardPtr card = test::NewCard(i % 3 ? "防御性工作+" : "掀桌");
+            game.Deck().AddToHandFromEffect(card);
+            game.Deck().DiscardFromHand(card);
+        }
+        game.Settle();
+        const auto shoot = [&](const char* what) { game.Screenshot(base::Format("hand_{}_{}", what, size.width)); };
+        const auto look = [&](const char* card, const Target& over, const char* what) {
+            game.Press(game.Card(card));
+            game.DragTo(over);
+            shoot(what);
+            game.DragTo(Vec2{10, 10});
+            game.Release();
+        };
+        look("敲键盘", game.Slot(1), "drag_attack");
+        look("推诿", game.PlayZone(), "drag_zone");
+        game.Press(game.Card("义体装配"));
+        game.Wait(0.5f);
+        shoot("long_press");
+        game.Release();
+
+        for (const auto& [card, what] :
+             {std::pair{"销毁记录", "hand_picker"}, {"义体装配", "part_picker"}, {"优化", "discard_picker"}}) {
+            SCOPED_TRACE(what);
+            game.Drag(game.Card(card), game.PlayZone());
+            shoot(what);
+            const Ref<engine::Node> panel = game.Find(game.Find("PartPicker") ? "PartPicker" : "HandPicker");
+            ASSERT_TRUE(panel);
+            const engine::Rect box = panel->WorldRect();
+            const float screenTop = engine::Screen::Bounds().max.y;
+            EXPECT_LE(box.max.y, screenTop);
+            const bool isAtTheTop = box.max.y > screenTop - 10;
+            EXPECT_TRUE(isAtTheTop || box.min.y >= game.Card(card)->Owner().WorldRect().max.y) << "it covers the hand";
+            game.Click(panel->FindChild("Cancel"));
+        }
+    }
 }
 
 TEST(HandFlights, APlayedCardFliesOnceAndADiscardedHandFliesUpToTheCap) {

@@ -138,7 +138,7 @@ void CardFace::Draw(const rules::CardPtr& card, int cost, const rules::CardDispl
     Write(_labels.description, rules::CardDisplayResolver::Describe(card, value, DescriptionAssetOf(card)));
 }
 
-void CardFace::Clear() const {
+void CardFace::ClearLegacyCard() const {
     for (const Ref<Label>& label : {_labels.cost, _labels.name, _labels.type, _labels.description}) Write(label, "");
     ShowSprite(_typeIcon, nullptr);
     ShowStars(0);

@@ -53,7 +53,7 @@ public:
     engine::Ref<engine::Image> CardBack() const { return _cardBack; }
 
     void Draw(const rules::CardPtr& card, int cost, const rules::CardDisplayValue& value, TypeBadges badges) const;
-    void Clear() const;
+    void ClearLegacyCard() const;
     void SetDescriptionFontSize(int size) const;
     void HideLabels() const;
 

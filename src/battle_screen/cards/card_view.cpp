@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle_screen/cards/card_face_template.h"
+#include "battle_screen/cards/card_view_rules.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
@@ -22,15 +23,6 @@ using rules::CardDisplayValue;
 namespace {
 
 constexpr const char* NoTargetGraphic = "【按钮的目标图形是空的：按下没有反馈，也收不到点击】";
-
-/// A card that waits for an enemy shows it by being lifted instead.
-bool TintsWhenSelected(rules::TargetMode mode) {
-    return mode != rules::TargetMode::SingleEnemy;
-}
-
-bool IsClickAllowed(bool suppressClick, bool playable) {
-    return playable && !suppressClick;
-}
 
 }  // namespace
 
@@ -71,7 +63,7 @@ void CardView::OnWake() {
 }
 
 void CardView::OnUpdate() {
-    if (!IsDragging() && _longPress.Poll()) Notify(_handlers.longPressed);
+    if (_longPress.Poll(IsDragging())) Notify(_handlers.longPressed);
 }
 
 void CardView::OnDisable() {
@@ -148,30 +140,29 @@ void CardView::RefreshVisual() {
         _displayValue = CardDisplayValue::None();
     }
 
-    if (_faceView && ShouldUseFaceChild()) {
-        PushToFaceChild();
-    } else {
-        DrawDirectly();
-    }
+    const bool usesFaceChild =
+        ResolveFacePath(WantsFaceChild(), static_cast<bool>(_faceView)) == CardFacePath::NewFaceChild;
+    if (WritesLegacyLabels(usesFaceChild)) RefreshLegacyCard();
+    if (FaceContentFieldsOnBind(usesFaceChild) != FaceContentField::None) PushToFaceChild();
 
     if (!background) return;
     const bool dimmed = !_playable && dimWhenUnaffordable;
     background->color = ShowsSelectionTint() ? selectedColor : dimmed ? unaffordableColor : playableColor;
 }
 
-void CardView::DrawDirectly() {
+void CardView::RefreshLegacyCard() {
     const CardFace& face = ResolveRefs();
-    if (!_card) return face.Clear();
+    if (!_card) return face.ClearLegacyCard();
     if (face.IsDesignerWired()) face.SetDescriptionFontSize(descriptionFontSize);
     face.Draw(_card, _displayedCost >= 0 ? _displayedCost : _card->Cost(), DisplayValue(), typeBadgesByKind);
 }
 
-bool CardView::ShouldUseFaceChild() {
-    return (ResolveRefs().IsDesignerWired() || useCardFaceTemplate) && !_isCardFaceInstance;
+bool CardView::WantsFaceChild() {
+    return ShouldUseFaceChild(ResolveRefs().IsDesignerWired(), useCardFaceTemplate, _isCardFaceInstance);
 }
 
 void CardView::TryCreateFaceChild() {
-    if (std::exchange(_faceChildAttempted, true) || !ShouldUseFaceChild()) return;
+    if (std::exchange(_faceChildAttempted, true) || !WantsFaceChild()) return;
     _faceView = CardFaceTemplate::CreateHandFaceChild(&Owner(), FaceChildScaleFor(Owner().LocalRect().Size()));
     if (_faceView) ResolveRefs().HideLabels();
 }
@@ -281,7 +272,8 @@ void CardView::ReapplyRaisedLift() {
 
 void CardView::Lift(float distance) {
     // A second finger can move the focus while this card is away from its place.
-    (_drag ? _drag->home : Owner().transform.position).y += distance;
+    Vec2& place = _drag ? _drag->home : Owner().transform.position;
+    place = LiftedAnchoredPosition(place, distance);
 }
 
 std::string CardView::DescribeClickable() const {

@@ -138,8 +138,8 @@ private:
 
     const CardFace& ResolveRefs();
     void RefreshVisual();
-    void DrawDirectly();
-    bool ShouldUseFaceChild();
+    void RefreshLegacyCard();
+    bool WantsFaceChild();
     void TryCreateFaceChild();
     void PushToFaceChild();
     void ApplyFaceContent(rules::CardPtr card, int displayedCost, const rules::CardDisplayValue& value, bool playable);

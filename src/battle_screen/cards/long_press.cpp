@@ -1,5 +1,6 @@
 #include "battle_screen/cards/long_press.h"
 
+#include "battle_screen/cards/card_view_rules.h"
 #include "engine/clock.h"
 #include "engine/input/input.h"
 
@@ -32,11 +33,13 @@ void LongPress::Begin(engine::Vec2 screenPosition) {
     _startPosition = screenPosition;
 }
 
-bool LongPress::Poll() {
+bool LongPress::Poll(bool dragging) {
     if (_state != State::Watching) return false;
-    if (!PointerStillHeld() || Distance(_startPosition, CurrentPointerScreenPosition()) >= _movePixels) {
+    const float held = static_cast<float>(engine::Clock::RealTime() - _startTime);
+    const float moved = Distance(_startPosition, CurrentPointerScreenPosition());
+    if (!PointerStillHeld() || moved >= _movePixels) {
         _state = State::Idle;
-    } else if (engine::Clock::RealTime() - _startTime >= _holdSeconds) {
+    } else if (ShouldTriggerLongPress(held, moved, SuppressesClick(), dragging, _holdSeconds, _movePixels)) {
         _state = State::Fired;
     }
     return _state == State::Fired;

@@ -15,7 +15,7 @@ public:
 
     void Begin(engine::Vec2 screenPosition);
     /// Call once a frame. True in the one frame in which the press becomes a long one.
-    bool Poll();
+    bool Poll(bool dragging);
     /// Stops watching. True, once, when that ends a long press.
     bool End();
     void Reset() { _state = State::Idle; }

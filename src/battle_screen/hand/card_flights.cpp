@@ -107,31 +107,33 @@ void CardFlights::TryStartExhaustFlight(const CardPtr& card, battle::CardExhaust
 }
 
 Ref<CardFlightView> CardFlights::TryStartCardFaceFade(const CardPtr& card, Vec2 from) {
-    const Ref<CardView> source = _row.settings.cardTemplate;
-    const Ref<engine::Node> copy = source ? source->Owner().Instantiate(&_hud.Root()) : nullptr;
-    if (!copy) {
-        WarnExhaustCardFaceFallbackOnce(source ? "卡面副本没建出来" : "卡面模板 cardTemplate 没接线");
-        return {};
-    }
+    Ref<engine::Node> copy;
     Ref<CardFlightView> flight;
     const auto failure = base::Attempt([&] {
-        DressExhaustCardFace(*copy->Get<CardView>(), card);
+        BuildExhaustCardFace(card, copy);
         flight = CardFlightView::SpawnFade(FlightLayer(), copy, from, settings.cardExhaustRise,
                                            settings.cardExhaustDuration);
     });
-    if (failure) WarnExhaustCardFaceFallbackOnce(failure->Text());
-    if (!flight) copy->Destroy();
+    if (failure) {
+        WarnExhaustCardFaceFallbackOnce(failure->Text());
+    } else if (!copy) {
+        WarnExhaustCardFaceFallbackOnce(_row.settings.cardTemplate ? "卡面副本没建出来"
+                                                                   : "卡面模板 cardTemplate 没接线");
+    }
+    if (copy && !flight) copy->Destroy();
     return flight;
 }
 
-void CardFlights::DressExhaustCardFace(CardView& copy, const CardPtr& card) const {
-    engine::Node& node = copy.Owner();
-    node.SetName("消耗卡面副本");
-    node.SetActive(true);
-    node.transform.Place(engine::anchor::Centre, engine::anchor::Centre, {}, _row.CardTemplateSize());
+void CardFlights::BuildExhaustCardFace(const CardPtr& card, Ref<engine::Node>& copy) const {
+    if (const Ref<CardView> source = _row.settings.cardTemplate) copy = source->Owner().Instantiate(&_hud.Root());
+    if (!copy) return;
+    copy->SetName("消耗卡面副本");
+    copy->SetActive(true);
+    copy->transform.Place(engine::anchor::Centre, engine::anchor::Centre, {}, _row.CardTemplateSize());
     const Ref<CardView> original = _anchors.FindCardView(card);
-    copy.Bind(card, -1, original ? original->IsPlayable() : !_hud.Deck() || _hud.Deck()->CanPlayCard(card));
-    _row.ShowCurrentNumbers(copy);
+    CardView& view = *copy->Get<CardView>();
+    view.Bind(card, -1, original ? original->IsPlayable() : !_hud.Deck() || _hud.Deck()->CanPlayCard(card));
+    _row.ShowCurrentNumbers(view);
 }
 
 void CardFlights::CaptureHandSnapshot() {
@@ -159,17 +161,23 @@ CardFlightView::Chip CardFlights::ChipOf(const rules::CardInstance& card) const 
 
 bool CardFlights::HasRoomForFlight() {
     if (CardFlightView::ActiveCount() < settings.cardFlightMaxConcurrent) return true;
-    if (!std::exchange(_warnedFlightThrottle, true)) {
-        _hud.Warn(base::Format("同屏卡牌动画已达上限（{} 张），这一次多出来的牌不做动画（只影响观感，不影响出牌/抽牌）。",
-                               settings.cardFlightMaxConcurrent));
-    }
+    WarnFlightThrottleOnce();
     return false;
 }
 
 void CardFlights::GuardFlight(const std::function<void()>& start) {
-    const auto failure = base::Attempt(start);
-    if (!failure || std::exchange(_warnedFlightFailed, true)) return;
-    _hud.Warn("卡牌飞行动画起不来，这一批跳过（纯视觉，战斗不受影响）：" + failure->Text());
+    if (const auto failure = base::Attempt(start)) WarnFlightFailedOnce(failure->Text());
+}
+
+void CardFlights::WarnFlightThrottleOnce() {
+    if (std::exchange(_warnedFlightThrottle, true)) return;
+    _hud.Warn(base::Format("同屏卡牌动画已达上限（{} 张），这一次多出来的牌不做动画（只影响观感，不影响出牌/抽牌）。",
+                           settings.cardFlightMaxConcurrent));
+}
+
+void CardFlights::WarnFlightFailedOnce(std::string_view failure) {
+    if (std::exchange(_warnedFlightFailed, true)) return;
+    _hud.Warn(base::Format("卡牌飞行动画起不来，这一批跳过（纯视觉，战斗不受影响）：{}", failure));
 }
 
 void CardFlights::WarnExhaustCardFaceFallbackOnce(std::string_view why) {

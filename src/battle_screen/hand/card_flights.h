@@ -50,7 +50,8 @@ private:
     void StartMassDiscardFlights();
     void FlyToDiscardPile(const rules::CardInstance& card, engine::Vec2 from);
     engine::Ref<CardFlightView> TryStartCardFaceFade(const rules::CardPtr& card, engine::Vec2 from);
-    void DressExhaustCardFace(CardView& copy, const rules::CardPtr& card) const;
+    /// Sets `copy` as soon as it exists, so that the caller can remove one that fails half way.
+    void BuildExhaustCardFace(const rules::CardPtr& card, engine::Ref<engine::Node>& copy) const;
     CardFlightView::TargetResolver FollowHandSlot(rules::CardPtr card) const;
     CardFlightView::Layer FlightLayer() const;
     CardFlightView::Chip ChipOf(const rules::CardInstance& card) const;
@@ -58,6 +59,8 @@ private:
     /// False, with a warning the first time, while the cap is reached.
     bool HasRoomForFlight();
     void GuardFlight(const std::function<void()>& start);
+    void WarnFlightThrottleOnce();
+    void WarnFlightFailedOnce(std::string_view failure);
     void WarnExhaustCardFaceFallbackOnce(std::string_view why);
 
     HudContext& _hud;

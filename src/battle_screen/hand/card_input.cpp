@@ -36,14 +36,16 @@ std::string DescribePoint(Vec2 point) {
 
 void CardInput::HandleCardClicked(Ref<CardView> view) {
     if (_hud.LogHud()) {
-        _hud.Info(Format("点击手牌：{}　{}", HudDiagnostics::DescribeCard(view), HudDiagnostics::DescribePointerOver()));
+        _hud.Info(
+            Format("点击手牌：{}　{}", HudDiagnostics::DescribeCard(view), HudDiagnostics::DescribePointerOver()));
     }
     if (!AcceptsClick(view)) return;
 
     const CardPtr card = view->Card();
     switch (card->Targeting()) {
         case TargetMode::Part:
-            _hud.SetHint(Format("「{}」要拖到屏幕中间才能打出（松手在中间那块区域）。", card->DisplayNameWithUpgrade()));
+            _hud.SetHint(
+                Format("「{}」要拖到屏幕中间才能打出（松手在中间那块区域）。", card->DisplayNameWithUpgrade()));
             return _hud.Info(Format("「{}」是部位牌：点击不出牌，要拖到出牌区。", card->DisplayNameWithUpgrade()));
         case TargetMode::HandCard:
         case TargetMode::DiscardCard: return ToggleCardPicker(card);
@@ -75,20 +77,21 @@ bool CardInput::AcceptsClick(Ref<CardView> view) const {
     const battle::FightManager& fight = *_hud.Fight();
     if (!fight.IsPlayerTurn() && _hud.LogHud()) {
         const Ref<battle::Combatant> actor = fight.Rounds() ? fight.Rounds()->CurrentActor() : nullptr;
-        _hud.Warn(Format("忽略这次点击：现在不是玩家回合（当前行动者={} 是玩家回合={}）。", actor ? actor->Name() : "无",
-                         fight.IsPlayerTurn()));
+        _hud.Warn(Format("忽略这次点击：现在不是玩家回合（当前行动者={} 是玩家回合={}）。",
+                         actor ? actor->Name() : "无", fight.IsPlayerTurn()));
     }
     return fight.IsPlayerTurn();
 }
 
 void CardInput::ToggleCardPicker(const CardPtr& card) {
     if (_side.cardPicker.IsOpenFor(card)) return _side.cardPicker.CloseHandPicker();
-    OpenCardPicker(card);
+    AskForCard(card);
 }
 
-void CardInput::OpenCardPicker(const CardPtr& card) {
+void CardInput::AskForCard(const CardPtr& card) {
     _side.selection.ClearSelection();
-    _side.cardPicker.OpenCardPicker(card, card->Targeting() == TargetMode::DiscardCard);
+    if (card->Targeting() == TargetMode::DiscardCard) return _side.cardPicker.OpenDiscardPicker(card);
+    _side.cardPicker.OpenHandPicker(card);
 }
 
 void CardInput::ToggleSelection(Ref<CardView> view) {
@@ -140,7 +143,8 @@ void CardInput::HandleEnemyClicked(Ref<EnemySlotView> slot) {
     }
     if (_hud.LogHud()) _hud.Info("出牌前核对：" + _hud.Diagnostics().DescribeHandIdentity());
     if (!card) {
-        _hud.Warn(Format("选中的卡槽还在，但记录的卡牌数据是空的（卡槽={}）。已取消选中，请重新点一张牌。", view->Name()));
+        _hud.Warn(
+            Format("选中的卡槽还在，但记录的卡牌数据是空的（卡槽={}）。已取消选中，请重新点一张牌。", view->Name()));
         return selection.ClearSelection();
     }
     if (!_side.row.IsCardInHand(card)) {
@@ -194,7 +198,7 @@ void CardInput::HandleCardDropped(Ref<CardView> view, const engine::PointerEvent
     switch (card->Targeting()) {
         case TargetMode::Part: return DropPartCard(card, pointer.position);
         case TargetMode::HandCard:
-        case TargetMode::DiscardCard: return OpenCardPicker(card);
+        case TargetMode::DiscardCard: return AskForCard(card);
         case TargetMode::SingleEnemy: return DropOnEnemy(card, pointer.position);
         default: return DropInPlayZone(card, pointer.position);
     }
@@ -205,7 +209,7 @@ void CardInput::DropPartCard(const CardPtr& card, Vec2 position) {
     if (!_side.playZone.IsInsidePlayZone(position)) {
         return _hud.SetHint(DragToCentreHint(card->DisplayNameWithUpgrade()));
     }
-    _side.partPicker.OpenPartPicker(card, {}, false);
+    _side.partPicker.OpenPartPicker(card);
 }
 
 void CardInput::DropOnEnemy(const CardPtr& card, Vec2 position) {
@@ -225,7 +229,8 @@ void CardInput::DropInPlayZone(const CardPtr& card, Vec2 position) {
     const std::string name = card->DisplayNameWithUpgrade();
     if (!_side.playZone.IsInsidePlayZone(position)) {
         _hud.SetHint(DragToCentreHint(name));
-        return _hud.Info(Format("出牌被拒：「{}」不需要目标，但松手位置 {} 不在出牌区里。", name, DescribePoint(position)));
+        return _hud.Info(
+            Format("出牌被拒：「{}」不需要目标，但松手位置 {} 不在出牌区里。", name, DescribePoint(position)));
     }
     _hud.Info(Format("拖拽出牌：「{}」→ 出牌区", name));
     if (!OfferPartChoice(card, {})) _side.player.TryPlay({card});

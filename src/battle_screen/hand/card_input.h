@@ -25,7 +25,7 @@ private:
     bool IsBattleRunning() const;
     bool AcceptsClick(engine::Ref<CardView> view) const;
     void ToggleCardPicker(const rules::CardPtr& card);
-    void OpenCardPicker(const rules::CardPtr& card);
+    void AskForCard(const rules::CardPtr& card);
     void ToggleSelection(engine::Ref<CardView> view);
     void ExplainZoneCard(const rules::CardPtr& card);
     void HintCannotPlayNow(const rules::CardPtr& card);

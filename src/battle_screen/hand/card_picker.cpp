@@ -12,14 +12,16 @@ namespace battle_screen {
 using base::Format;
 using rules::CardPtr;
 
-CardPicker::CardPicker(HudContext& hud, HandSide& side)
-    : _hud(hud),
-      _side(side),
-      _panel(hud, {.name = "HandPicker",
-                   .rowPrefix = "Hand_",
-                   .maxRows = HandPickerMaxRows,
-                   .picked = [this](int row) { HandleHandPicked(row); },
-                   .cancelled = [this] { CloseHandPicker(); }}) {}
+PickerPanel& CardPicker::EnsureHandPicker() {
+    if (_panel) return *_panel;
+    return _panel.emplace(_hud, _side.row,
+                          PickerPanel::Design{.name = "HandPicker",
+                                              .title = "选择一张手牌",
+                                              .rowPrefix = "Hand_",
+                                              .maxRows = HandPickerMaxRows,
+                                              .picked = [this](int row) { HandleHandPicked(row); },
+                                              .cancelled = [this] { CloseHandPicker(); }});
+}
 
 void CardPicker::OpenCardPicker(CardPtr card, bool fromDiscard) {
     const auto deck = _hud.Deck();
@@ -32,15 +34,18 @@ void CardPicker::OpenCardPicker(CardPtr card, bool fromDiscard) {
     for (const CardPtr& choice : fromDiscard ? deck->DiscardPile() : deck->Hand()) {
         if (!choice || choice == card || base::Count(rows) == HandPickerMaxRows) continue;
         _handChoices.push_back(choice);
-        rows.push_back({Format("{}（{} 费）", choice->DisplayNameWithUpgrade(), deck->GetCurrentCost(choice)),
-                        fromDiscard ? card->CanSelectDiscardCard(probe, choice) : card->CanSelectHandCard(probe, choice)});
+        rows.push_back(
+            {Format("{}（{} 费）", choice->DisplayNameWithUpgrade(), deck->GetCurrentCost(choice)),
+             fromDiscard ? card->CanSelectDiscardCard(probe, choice) : card->CanSelectHandCard(probe, choice)});
     }
     const int choosable = PickerPanel::CountChoosable(rows);
     if (choosable == 0) return HandleNothingToChoose(card, probe);
 
     _handPickCard = card;
-    _panel.Show((fromDiscard ? "选择要从弃牌堆取回的牌：" : "选择要消耗的手牌：") + card->DisplayName(), rows);
-    _hud.Info(Format("打开选牌面板（{}）：「{}」（可选 {}/{}）", SourceName(), card->DisplayName(), choosable, rows.size()));
+    EnsureHandPicker().Show((fromDiscard ? "选择要从弃牌堆取回的牌：" : "选择要消耗的手牌：") + card->DisplayName(),
+                            rows);
+    _hud.Info(
+        Format("打开选牌面板（{}）：「{}」（可选 {}/{}）", SourceName(), card->DisplayName(), choosable, rows.size()));
 }
 
 void CardPicker::HandleNothingToChoose(const CardPtr& card, const rules::CardPlayContext& probe) {
@@ -61,7 +66,7 @@ void CardPicker::HandleNothingToChoose(const CardPtr& card, const rules::CardPla
 
 void CardPicker::CloseHandPicker() {
     _handPickCard = nullptr;
-    _panel.Hide();
+    if (_panel) _panel->Hide();
 }
 
 void CardPicker::HandleHandPicked(int row) {
@@ -71,7 +76,8 @@ void CardPicker::HandleHandPicked(int row) {
     if (!chosen || !play.card) return;
     if (!_handPickerIsDiscard && !_side.row.IsCardInHand(chosen)) return _hud.SetHint("选中的那张牌已经不在手里了。");
 
-    _hud.Info(Format("「{}」选了{}里的「{}」。", play.card->DisplayName(), SourceName(), chosen->DisplayNameWithUpgrade()));
+    _hud.Info(
+        Format("「{}」选了{}里的「{}」。", play.card->DisplayName(), SourceName(), chosen->DisplayNameWithUpgrade()));
     (_handPickerIsDiscard ? play.chosenDiscardCard : play.chosenHandCard) = chosen;
     _side.player.PlayCardGuarded(play);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle_screen/hand/picker_panel.h"
 #include "rules/cards/card_types.h"
 
@@ -10,21 +12,25 @@ class CardPicker {
 public:
     static constexpr int HandPickerMaxRows = 10;
 
-    CardPicker(HudContext& hud, HandSide& side);
+    CardPicker(HudContext& hud, HandSide& side) : _hud(hud), _side(side) {}
 
-    /// With nothing to choose it stays closed, and plays the card or says why not.
-    void OpenCardPicker(rules::CardPtr card, bool fromDiscard);
+    // With nothing to choose it stays closed, and plays the card or says why not.
+    void OpenHandPicker(rules::CardPtr card) { OpenCardPicker(std::move(card), false); }
+    void OpenDiscardPicker(rules::CardPtr card) { OpenCardPicker(std::move(card), true); }
+
     void CloseHandPicker();
     bool IsOpenFor(const rules::CardPtr& card) const { return card && card == _handPickCard; }
 
 private:
+    void OpenCardPicker(rules::CardPtr card, bool fromDiscard);
+    PickerPanel& EnsureHandPicker();
     void HandleNothingToChoose(const rules::CardPtr& card, const rules::CardPlayContext& probe);
     void HandleHandPicked(int row);
     const char* SourceName() const;
 
     HudContext& _hud;
     HandSide& _side;
-    PickerPanel _panel;
+    std::optional<PickerPanel> _panel;
     /// The card being played; null while closed.
     rules::CardPtr _handPickCard;
     bool _handPickerIsDiscard = false;

@@ -38,6 +38,11 @@ Ref<CardView> HandAnchors::FindCardView(const CardPtr& card) const {
     return {};
 }
 
+std::optional<Vec2> HandAnchors::TryGetCardWorld(const CardPtr& card) const {
+    const Ref<CardView> view = FindCardView(card);
+    return view ? std::optional(view->Owner().WorldPosition()) : std::nullopt;
+}
+
 int HandAnchors::IndexOfCardInHand(const CardPtr& card) const {
     if (!_row.IsCardInHand(card)) return -1;
     const rules::CardList& hand = _hud.Deck()->Hand();
@@ -45,7 +50,7 @@ int HandAnchors::IndexOfCardInHand(const CardPtr& card) const {
 }
 
 std::optional<Vec2> HandAnchors::TryResolveHandSlotWorld(const CardPtr& card) const {
-    if (const Ref<CardView> view = FindCardView(card)) return view->Owner().WorldPosition();
+    if (const std::optional<Vec2> shown = TryGetCardWorld(card)) return shown;
     const int index = IndexOfCardInHand(card);
     if (index < 0) return std::nullopt;
     return TryPredictHandSlotWorld(index, _hud.Deck()->HandCount());
@@ -83,7 +88,7 @@ Vec2 HandAnchors::OrHandArea(std::optional<Vec2> point, std::string_view what) {
 Vec2 HandAnchors::ResolveHandAreaWorld() const {
     if (const Ref<Node> area = _row.settings.handArea) return area->LocalToWorld({0, HandRowLift});
     const Node& root = _hud.Root();
-    return root.LocalToWorld({0, root.LocalRect().min.y + HandAreaFallbackY + HandRowLift});
+    return root.LocalToWorld({0, HandRowCenterY(root.LocalRect().min.y + HandAreaFallbackY, 0)});
 }
 
 Vec2 HandAnchors::ResolveDrawPileWorld() const {
@@ -103,8 +108,8 @@ Vec2 HandAnchors::ScreenAnchorWorld(float x, float y) const {
 
 void HandAnchors::WarnNoHandAnchorOnce(std::string_view what) {
     if (std::exchange(_warnedNoHandAnchor, true)) return;
-    _hud.Warn(base::Format("算不出手牌落点（{}），动画退回手牌区中心。请检查界面模板上 handArea 和 cardTemplate 的接线。",
-                           what));
+    _hud.Warn(base::Format(
+        "算不出手牌落点（{}），动画退回手牌区中心。请检查界面模板上 handArea 和 cardTemplate 的接线。", what));
 }
 
 }  // namespace battle_screen

@@ -30,6 +30,7 @@ public:
     engine::Vec2 ResolveDiscardPileWorld() const;
 
 private:
+    std::optional<engine::Vec2> TryGetCardWorld(const rules::CardPtr& card) const;
     int IndexOfCardInHand(const rules::CardPtr& card) const;
     engine::Ref<engine::Node> TryGetLayoutProbe() const;
     engine::Vec2 ResolveHandAreaWorld() const;

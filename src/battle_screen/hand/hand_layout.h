@@ -15,6 +15,22 @@ constexpr float ResolvedHandRowY(float serializedRowY) {
     return serializedRowY + HandRowLift;
 }
 
+/// In the space in which the hand area's centre is given.
+constexpr float HandRowCenterY(float handAreaCenterY, float serializedRowY) {
+    return ResolvedHandRowY(serializedRowY) + handAreaCenterY;
+}
+
+struct RowBounds {
+    float bottom = 0;
+    float top = 0;
+};
+
+/// The edges of a card of the row that is scaled and lifted.
+constexpr RowBounds HandRowBounds(float rowCenterY, float height, float scale, float lift) {
+    const float half = height * scale / 2;
+    return {rowCenterY + lift - half, rowCenterY + lift + half};
+}
+
 float HandRowAvailableWidth(float handAreaWidth, float sideMargin);
 
 /// The desired spacing, tightened until the cards fit the row or it reaches `minSpacing`.

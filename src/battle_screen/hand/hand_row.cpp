@@ -182,6 +182,14 @@ Vec2 HandRow::SlotPosition(int index, int visibleCount) const {
                                     ResolvedHandRowY(settings.handRowY));
 }
 
+float HandRow::LiftedCardTop() const {
+    const engine::Node& root = _hud.Root();
+    if (!settings.handArea) return root.LocalRect().min.y;
+    const float areaCentreY = root.WorldToLocal(settings.handArea->WorldRect().Centre()).y;
+    const float rowCentreY = HandRowCenterY(areaCentreY, settings.handRowY);
+    return HandRowBounds(rowCentreY, CardTemplateSize().y, 1, CardView::InspectLift).top;
+}
+
 void HandRow::LogHandLayout(int visibleCount) {
     const float spacing = ResolveHandSpacing(visibleCount);
     const float total = spacing * static_cast<float>(visibleCount - 1);

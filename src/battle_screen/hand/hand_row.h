@@ -52,6 +52,8 @@ public:
     engine::Vec2 CardTemplateSize() const;
     float ResolveHandSpacing(int visibleCount) const;
     engine::Vec2 SlotPosition(int index, int visibleCount) const;
+    /// How high a lifted card reaches, in the units of the screen's root.
+    float LiftedCardTop() const;
     /// Pushes the card's present cost and untargeted numbers into a bound view, of the hand or not.
     void ShowCurrentNumbers(CardView& view) const;
 

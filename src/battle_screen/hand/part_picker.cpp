@@ -19,15 +19,18 @@ using rules::CardPtr;
 using rules::CyberPart;
 using rules::CyberPartInfo;
 
-PartPicker::PartPicker(HudContext& hud, HandSide& side)
-    : _hud(hud),
-      _side(side),
-      _panel(hud, {.name = "PartPicker",
-                   .rowPrefix = "Part_",
-                   .maxRows = rules::CyberPartCount,
-                   .modal = true,
-                   .picked = [this](int row) { HandlePartPicked(CyberPartInfo::All.at(static_cast<size_t>(row))); },
-                   .cancelled = [this] { HandlePartPickCancelled(); }}) {}
+PickerPanel& PartPicker::EnsurePartPicker() {
+    if (_panel) return *_panel;
+    const auto picked = [this](int row) { HandlePartPicked(CyberPartInfo::All.at(static_cast<size_t>(row))); };
+    return _panel.emplace(_hud, _side.row,
+                          PickerPanel::Design{.name = "PartPicker",
+                                              .title = "选择一个部位",
+                                              .rowPrefix = "Part_",
+                                              .maxRows = rules::CyberPartCount,
+                                              .modal = true,
+                                              .picked = picked,
+                                              .cancelled = [this] { HandlePartPickCancelled(); }});
+}
 
 bool PartPicker::NeedsPartPicker(const CardPtr& card, Ref<Node> target) const {
     if (!card) return false;
@@ -47,7 +50,9 @@ void PartPicker::OpenPartPicker(CardPtr card, Ref<Node> target, bool playOnCance
     const int choosable = PickerPanel::CountChoosable(rows);
     if (choosable == 0) return HandleNothingToChoose(TakeChoice(), probe);
 
-    _panel.Show("选择要操作的部位：" + card->DisplayName(), rows);
+    // The two would lie on top of each other.
+    _side.cardPicker.CloseHandPicker();
+    EnsurePartPicker().Show("选择要操作的部位：" + card->DisplayName(), rows);
     _hud.Info(Format("打开部位面板：「{}」（可选 {}/{}）　目标={}", card->DisplayName(), choosable, rows.size(),
                      DescribeTarget(target)));
 }
@@ -65,8 +70,8 @@ void PartPicker::HandleNothingToChoose(const PartChoice& choice, const rules::Ca
 }
 
 void PartPicker::ClosePartPicker() {
-    _choice = {};
-    _panel.Hide();
+    ClearPartChoice();
+    if (_panel) _panel->Hide();
 }
 
 void PartPicker::HandlePartPicked(CyberPart part) {
@@ -92,8 +97,9 @@ void PartPicker::Play(const PartChoice& choice, std::optional<CyberPart> part) {
     if (!choice.card) return;
     if (!_side.row.IsCardInHand(choice.card)) return _hud.SetHint("这张牌已经不在手里了。");
     const std::string name = choice.card->DisplayName();
-    _hud.Info(part ? Format("「{}」选了部位：{}　目标={}", name, CyberPartInfo::NameOf(*part), DescribeTarget(choice.target))
-                   : Format("取消了部位选择：「{}」按没有解放部位结算。", name));
+    _hud.Info(
+        part ? Format("「{}」选了部位：{}　目标={}", name, CyberPartInfo::NameOf(*part), DescribeTarget(choice.target))
+             : Format("取消了部位选择：「{}」按没有解放部位结算。", name));
     _side.player.PlayCardGuarded({choice.card, choice.target, part.has_value(), part.value_or(CyberPart{})});
 }
 

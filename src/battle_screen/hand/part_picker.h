@@ -10,12 +10,12 @@ namespace battle_screen {
 /// Asks which cyber part a card is to work on, and then plays it.
 class PartPicker {
 public:
-    PartPicker(HudContext& hud, HandSide& side);
+    PartPicker(HudContext& hud, HandSide& side) : _hud(hud), _side(side) {}
 
     /// The card asks for a part, and there is one that it accepts.
     bool NeedsPartPicker(const rules::CardPtr& card, engine::Ref<engine::Node> target) const;
     /// With nothing to choose it stays closed, and plays the card or says why not.
-    void OpenPartPicker(rules::CardPtr card, engine::Ref<engine::Node> target, bool playOnCancel);
+    void OpenPartPicker(rules::CardPtr card, engine::Ref<engine::Node> target = {}, bool playOnCancel = false);
     void ClosePartPicker();
 
 private:
@@ -26,6 +26,8 @@ private:
         bool playOnCancel = false;
     };
 
+    PickerPanel& EnsurePartPicker();
+    void ClearPartChoice() { _choice = {}; }
     void HandleNothingToChoose(const PartChoice& choice, const rules::CardPlayContext& probe);
     void HandlePartPicked(rules::CyberPart part);
     void HandlePartPickCancelled();
@@ -35,7 +37,7 @@ private:
 
     HudContext& _hud;
     HandSide& _side;
-    PickerPanel _panel;
+    std::optional<PickerPanel> _panel;
     PartChoice _choice;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "battle_screen/hand/hand_row.h"
 #include "battle_screen/screen/hud_context.h"
 #include "battle_screen/screen/picker_widgets.h"
 #include "engine/widgets/builders.h"
@@ -16,7 +17,9 @@ namespace place = engine::place;
 
 namespace {
 
-constexpr engine::Vec2 PanelPosition{0, 30};
+constexpr float RestingY = 30;
+/// Kept to the hand and to the top of the screen.
+constexpr float Clearance = 6;
 constexpr engine::Vec2 BlockerSize{6000, 6000};
 constexpr int TitleFontSize = 24;
 /// The title and the cancel button.
@@ -26,6 +29,12 @@ constexpr Color PanelColor{0.05f, 0.06f, 0.09f, 0.94f};
 constexpr Color TitleColor = Color::FromBytes(0xff, 0xc8, 0x57);
 constexpr Color GreyedCaptionColor{0.52f, 0.52f, 0.56f, 1};
 constexpr Color GreyedButtonColor{0.15f, 0.15f, 0.17f, 0.98f};
+
+/// A panel that would cover the hand moves up, as far as the screen lets it.
+float PanelCentreY(float height, float handTop, float screenTop) {
+    const float reach = height / 2 + Clearance;
+    return std::min(std::max(RestingY, handTop + reach), screenTop - reach);
+}
 
 void FillRow(Button& row, const PickerPanel::Choice& choice) {
     row.interactable = choice.choosable;
@@ -37,18 +46,40 @@ void FillRow(Button& row, const PickerPanel::Choice& choice) {
 
 }  // namespace
 
+PickerPanel::PickerPanel(HudContext& hud, const HandRow& hand, const Design& design) : _hud(hud), _hand(hand) {
+    const auto backdrop = MakeImage(&_hud.Root(), design.name, place::Centred({}, {}), PanelColor);
+    backdrop->pointerTarget = true;
+    _panel = &backdrop->Owner();
+    if (design.modal) {
+        MakeImage(_panel, "Blocker", place::Centred({}, BlockerSize), Color::Clear())->pointerTarget = true;
+    }
+
+    const PickerWidgets& widgets = _hud.Widgets();
+    widgets.FramePanel(_panel);
+    _title = widgets.MakePickerLabel(_panel, "Title", design.title, TitleFontSize, {}, false);
+    _title->color = TitleColor;
+
+    for (int row = 0; row < design.maxRows; ++row) {
+        _rows.push_back(widgets.MakePickerButton(_panel, design.rowPrefix + std::to_string(row), 0));
+        _rows.back()->OnClick(std::bind_front(design.picked, row));
+    }
+    _cancel = widgets.MakePickerButton(_panel, "Cancel", 0);
+    PickerWidgets::SetPickerButtonLabel(_cancel, "取消");
+    _cancel->OnClick(design.cancelled);
+    Hide();
+}
+
 int PickerPanel::CountChoosable(const std::vector<Choice>& choices) {
     return static_cast<int>(std::ranges::count_if(choices, &Choice::choosable));
 }
 
 void PickerPanel::Show(std::string title, const std::vector<Choice>& choices) {
-    EnsureBuilt();
     _title->text = std::move(title);
     for (size_t i = 0; i < _rows.size(); ++i) {
         _rows[i]->Owner().SetActive(i < choices.size());
         if (i < choices.size()) FillRow(*_rows[i], choices[i]);
     }
-    LayoutRows(std::min(base::Count(choices), _design.maxRows));
+    LayoutRows(std::min(base::Count(choices), base::Count(_rows)));
     _panel->SetAsLastSibling();
     _panel->SetActive(true);
 }
@@ -57,32 +88,12 @@ void PickerPanel::Hide() {
     if (_panel) _panel->SetActive(false);
 }
 
-void PickerPanel::EnsureBuilt() {
-    if (_panel) return;
-    const auto backdrop = MakeImage(&_hud.Root(), _design.name, place::Centred(PanelPosition, {}), PanelColor);
-    backdrop->pointerTarget = true;
-    _panel = &backdrop->Owner();
-    if (_design.modal) {
-        MakeImage(_panel, "Blocker", place::Centred({}, BlockerSize), Color::Clear())->pointerTarget = true;
-    }
-
-    const PickerWidgets& widgets = _hud.Widgets();
-    widgets.FramePanel(_panel);
-    _title = widgets.MakePickerLabel(_panel, "Title", "", TitleFontSize, {}, false);
-    _title->color = TitleColor;
-
-    for (int row = 0; row < _design.maxRows; ++row) {
-        _rows.push_back(widgets.MakePickerButton(_panel, _design.rowPrefix + std::to_string(row), 0));
-        _rows.back()->OnClick(std::bind_front(_design.picked, row));
-    }
-    _cancel = widgets.MakePickerButton(_panel, "Cancel", 0);
-    PickerWidgets::SetPickerButtonLabel(_cancel, "取消");
-    _cancel->OnClick(_design.cancelled);
-}
-
 void PickerPanel::LayoutRows(int shownRows) {
     const int rowCount = shownRows + FixedRows;
-    _panel->transform.size = {PickerWidth, PickerPanelHeight(rowCount)};
+    const float height = PickerPanelHeight(rowCount);
+    const engine::Rect screen = _hud.Root().LocalRect();
+    _panel->transform.size = {PickerWidth, height};
+    _panel->transform.position.y = PanelCentreY(height, _hand.LiftedCardTop() - screen.Centre().y, screen.Height() / 2);
     int row = 0;
     _title->Owner().transform.position.y = PickerRowY(row++, rowCount);
     for (const Ref<Button>& button : _rows) button->Owner().transform.position.y = PickerRowY(row++, rowCount);

@@ -9,11 +9,12 @@
 
 namespace battle_screen {
 
-/// The look that both pickers share: a title, a column of choices and a cancel button. It is built on first use.
+/// The look that both pickers share: a title, a column of choices and a cancel button.
 class PickerPanel {
 public:
     struct Design {
         std::string name;
+        std::string title;
         /// A row's name is this and its index.
         std::string rowPrefix;
         int maxRows = 0;
@@ -27,7 +28,8 @@ public:
         bool choosable = false;
     };
 
-    PickerPanel(HudContext& hud, Design design) : _hud(hud), _design(std::move(design)) {}
+    /// Builds it, hidden, under the screen's root.
+    PickerPanel(HudContext& hud, const HandRow& hand, const Design& design);
 
     static int CountChoosable(const std::vector<Choice>& choices);
 
@@ -36,11 +38,10 @@ public:
     void Hide();
 
 private:
-    void EnsureBuilt();
     void LayoutRows(int shownRows);
 
     HudContext& _hud;
-    Design _design;
+    const HandRow& _hand;
     engine::Ref<engine::Node> _panel;
     engine::Ref<engine::Label> _title;
     std::vector<engine::Ref<engine::Button>> _rows;
