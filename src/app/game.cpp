@@ -5,6 +5,7 @@
 #include "battle_screen/module.h"
 #include "battle_screen/screen/launch_support.h"
 #include "devtools/module.h"
+#include "devtools/runtime_log_file.h"
 #include "documents/inbox/mail_inbox.h"
 #include "documents/mail/mail_database.h"
 #include "documents/module.h"
@@ -63,6 +64,7 @@ engine::StartupHooks GameHooks() {
     engine::StartupHooks hooks;
     hooks.reset = {RegisterClasses, ResetStatics, PlugHooks};
     hooks.beforeFirstScene.push_back(ui::MusicManager::BootstrapOnPlay);
+    hooks.beforeFirstScene.push_back(devtools::RuntimeLogFile::Begin);
     hooks.afterFirstScene.push_back(ui::DialogueUIBootstrap::Bootstrap);
     hooks.afterFirstScene.push_back(documents::MailInbox::Bootstrap);
     hooks.afterFirstScene.push_back(world::MapTouchBootstrap::Bootstrap);

@@ -1,21 +1,9 @@
 #pragma once
 
-#include "base/files.h"
+#include "base/temp_folder.h"
 
 namespace test {
 
-/// A fresh folder that is removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
-
-    base::Path operator/(const base::Path& name) const { return _path / name; }
-
-private:
-    base::Path _path;
-};
+using base::TempFolder;
 
 }  // namespace test

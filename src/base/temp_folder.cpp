@@ -1,12 +1,12 @@
-#include "support/temp_folder.h"
+#include "base/temp_folder.h"
 
 #include <cstdlib>
 
-namespace test {
+namespace base {
 
 TempFolder::TempFolder() {
     std::string name = std::filesystem::temp_directory_path() / "velloran-XXXXXX";
-    if (!mkdtemp(name.data())) throw base::FileError("no temporary folder could be made");
+    if (!mkdtemp(name.data())) throw FileError("无法创建临时文件夹");
     _path = name;
 }
 
@@ -15,4 +15,4 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
-}  // namespace test
+}  // namespace base
