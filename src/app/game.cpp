@@ -14,10 +14,15 @@
 #include "run/module.h"
 #include "run/state/run_starter.h"
 #include "save/module.h"
+#include "save/name_entry/name_input_screen.h"
+#include "save/save_bootstrap.h"
+#include "save/triggers/save_point_capture.h"
+#include "save/triggers/scene_event_save.h"
 #include "ui/manager/battle_hooks.h"
 #include "ui/module.h"
 #include "ui/music/music_manager.h"
 #include "ui/scenes/dialogue_ui_bootstrap.h"
+#include "world/dialogue/dialogue_manager.h"
 #include "world/hud/touch_bootstrap.h"
 #include "world/module.h"
 
@@ -55,6 +60,9 @@ void PlugHooks() {
     battle_screen::PlugScreenHooks(battle::LaunchHooks::Current());
     battle::LaunchHooks::Current().ensureScreenManager = ui::EnsureScreenManager;
     battle::LaunchHooks::Current().closeBattleScreen = ui::CloseBattleScreen;
+    battle::LaunchHooks::Current().captureSavePoint = save::SavePointCapture::CaptureForBattle;
+    ui::SceneInteractionSave::Handler = save::SceneEventSave::Request;
+    world::DialogueManager::IsNameEntryOpen = save::NameInputScreen::IsOpen;
     run::RunStarter::ClearReadStateForLocked = documents::MailDatabase::ClearReadStateForLocked;
 }
 
@@ -63,11 +71,13 @@ void PlugHooks() {
 engine::StartupHooks GameHooks() {
     engine::StartupHooks hooks;
     hooks.reset = {RegisterClasses, ResetStatics, PlugHooks};
+    hooks.beforeFirstScene.push_back(save::SaveBootstrap::AttachOnPlay);
     hooks.beforeFirstScene.push_back(ui::MusicManager::BootstrapOnPlay);
     hooks.beforeFirstScene.push_back(devtools::RuntimeLogFile::Begin);
     hooks.afterFirstScene.push_back(ui::DialogueUIBootstrap::Bootstrap);
     hooks.afterFirstScene.push_back(documents::MailInbox::Bootstrap);
     hooks.afterFirstScene.push_back(world::MapTouchBootstrap::Bootstrap);
+    hooks.afterFirstScene.push_back(save::SaveBootstrap::FallbackFirstSceneOnPlay);
     hooks.afterFirstScene.push_back(ui::MusicManager::FallbackFirstSceneOnPlay);
     return hooks;
 }

@@ -68,13 +68,13 @@ private:
 
 }  // namespace
 
-std::string detail::WriteRecord(const std::function<void(FieldVisitor&)>& visit) {
+std::string WriteRecord(const RecordWalk& visit) {
     RecordWriter writer;
     visit(writer);
     return writer.result.ToText();
 }
 
-void detail::ReadRecord(std::string_view text, const std::function<void(FieldVisitor&)>& visit) {
+void ReadRecord(std::string_view text, const RecordWalk& visit) {
     const Json json = Json::Parse(text);
     RecordReader reader(json);
     visit(reader);

@@ -7,15 +7,16 @@
 // Plain records, such as a save, to and from JSON text. A record is a struct with `VisitFields` and no references.
 namespace engine {
 
-namespace detail {
-std::string WriteRecord(const std::function<void(FieldVisitor&)>& visit);
-void ReadRecord(std::string_view text, const std::function<void(FieldVisitor&)>& visit);
-}  // namespace detail
+/// Leads a visitor through one record, for callers that cannot name its type.
+using RecordWalk = std::function<void(FieldVisitor&)>;
+
+std::string WriteRecord(const RecordWalk& visit);
+void ReadRecord(std::string_view text, const RecordWalk& visit);
 
 /// Compact, with the fields in their listed order and enums as numbers.
 template <class Record>
 std::string ToJson(Record record) {
-    return detail::WriteRecord([&](FieldVisitor& visitor) { visitor.Visit(record); });
+    return WriteRecord([&](FieldVisitor& visitor) { visitor.Visit(record); });
 }
 
 /// Unknown members are passed over; missing and null ones keep their defaults. Throws `base::JsonError` when the text
@@ -23,7 +24,7 @@ std::string ToJson(Record record) {
 template <class Record>
 Record FromJson(std::string_view text) {
     Record record{};
-    detail::ReadRecord(text, [&](FieldVisitor& visitor) { visitor.Visit(record); });
+    ReadRecord(text, [&](FieldVisitor& visitor) { visitor.Visit(record); });
     return record;
 }
 

@@ -3,6 +3,20 @@
 #include "engine/assets/field_visitor.h"
 
 namespace run {
+namespace {
+
+/// Tells a null entry from one whose fields are merely empty.
+template <class Entry>
+void VisitEntries(engine::FieldVisitor& visit, std::string_view name, std::vector<Entry>& entries) {
+    std::vector<std::optional<Entry>> visited(entries.begin(), entries.end());
+    visit(name, visited);
+    Entry null;
+    null.wasNull = true;
+    entries.clear();
+    for (const std::optional<Entry>& entry : visited) entries.push_back(entry.value_or(null));
+}
+
+}  // namespace
 
 void RunCardSnapshot::VisitFields(engine::FieldVisitor& visit) {
     visit("cardId", cardId);
@@ -23,9 +37,9 @@ void RunStateSnapshot::VisitFields(engine::FieldVisitor& visit) {
     visit("gold", gold);
     visit("rareChancePercent", rareChancePercent);
     visit("masterSeed", masterSeed);
-    visit("deck", deck);
+    VisitEntries(visit, "deck", deck);
     visit("assembledParts", assembledParts);
-    visit("assemblyBuffs", assemblyBuffs);
+    VisitEntries(visit, "assemblyBuffs", assemblyBuffs);
     visit("relics", relics);
     visit("bossOfferedRelics", bossOfferedRelics);
     visit("consumedSceneObjects", consumedSceneObjects);

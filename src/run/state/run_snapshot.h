@@ -13,6 +13,8 @@ namespace run {
 struct RunCardSnapshot {
     std::string cardId;
     bool permanentUpgrade = false;
+    /// The file had null in this entry's place.
+    bool wasNull = false;
 
     void VisitFields(engine::FieldVisitor& visit);
 };
@@ -21,6 +23,8 @@ struct AssemblyBuffSlotSnapshot {
     int part = -1;
     /// Empty for an empty slot.
     std::string buffId;
+    /// The file had null in this entry's place.
+    bool wasNull = false;
 
     void VisitFields(engine::FieldVisitor& visit);
 };

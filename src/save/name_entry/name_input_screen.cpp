@@ -1,0 +1,167 @@
+#include "save/name_entry/name_input_screen.h"
+
+#include "base/log.h"
+#include "base/text.h"
+#include "documents/text/document_font.h"
+#include "engine/assets/field_visitor.h"
+#include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/text_field.h"
+#include "ui/manager/ui_manager.h"
+#include "ui/screens/screen_ids.h"
+#include "world/dialogue/dialogue_manager.h"
+
+namespace save {
+namespace {
+
+using engine::Inactive;
+using engine::Label;
+using engine::Ref;
+using run::PlayerName;
+using ui::ScreenIds;
+using ui::UIManager;
+
+constexpr std::string_view CjkFontResourcePath = documents::FontResourcePath;
+constexpr engine::Color HintColor = engine::Color::White().WithAlpha(0.55f);
+constexpr engine::Color ComplaintColor{1, 0.55f, 0.45f, 1};
+
+template <class T>
+void FillByName(Ref<T>& reference, const engine::Node& screen, std::string_view name) {
+    for (const Ref<T>& candidate : screen.GetAllInChildren<T>(Inactive::Include)) {
+        if (!reference && candidate->Name() == name) reference = candidate;
+    }
+}
+
+void ShowHint(Ref<Label> label, std::string text, engine::Color color) {
+    if (!label) return;
+    label->text = std::move(text);
+    label->color = color;
+}
+
+void CloseScreen() {
+    if (const auto manager = UIManager::Instance()) manager->Close(ScreenIds::PlayerNameInput);
+}
+
+}  // namespace
+
+bool NameInputScreen::IsOpen() {
+    return UIManager::HasInstance() && UIManager::Instance()->IsOpen(ScreenIds::PlayerNameInput);
+}
+
+bool NameInputScreen::Open() {
+    if (!UIManager::HasInstance()) {
+        base::LogWarning("[名字输入] 场景里没有 UIManager，无法打开名字输入界面。");
+        return false;
+    }
+    if (world::DialogueManager::IsAnyDialogueOpen()) {
+        base::LogWarning("[名字输入] 对话进行中，等对话结束再改名。");
+        return false;
+    }
+    UIManager::Instance()->Open(ScreenIds::PlayerNameInput);
+    return true;
+}
+
+bool NameInputScreen::OpenIfMissing() {
+    return !PlayerName::HasName() && Open();
+}
+
+void NameInputScreen::Confirm() {
+    const std::string name = PlayerName::Sanitize(FieldText());
+    if (name.empty()) return ShowHint(hintLabel, "名字不能是空的，随便写一个字也行", ComplaintColor);
+    PlayerName::Set(name);
+    base::LogInfo("[名字输入] 主角名 = {}（黑板变量 playerName 会在对话开始时自动同步）", PlayerName::Get());
+    CloseScreen();
+}
+
+void NameInputScreen::Cancel() {
+    CloseScreen();
+}
+
+void NameInputScreen::OnCreate() {
+    FillByName(inputField, Owner(), "Input");
+    FillByName(titleLabel, Owner(), "Title");
+    FillByName(hintLabel, Owner(), "Hint");
+    FillByName(confirmButton, Owner(), "Confirm");
+    FillByName(cancelButton, Owner(), "Cancel");
+
+    ApplyFont();
+    if (titleLabel) titleLabel->text = titleText;
+    SetUpField();
+    SetUpButton(confirmButton, confirmText, &NameInputScreen::Confirm);
+    SetUpButton(cancelButton, cancelText, &NameInputScreen::Cancel);
+    RefreshHint();
+}
+
+void NameInputScreen::ApplyFont() {
+    const engine::Font* font = engine::Assets::Load<engine::Font>(CjkFontResourcePath);
+    if (!font) {
+        base::LogWarning("[名字输入] 找不到中文字体资产 {}，改用默认字体（中文会显示成方块）。", CjkFontResourcePath);
+        font = engine::Font::Default();
+    }
+    if (!font) return;
+    for (const Ref<Label>& label : Owner().GetAllInChildren<Label>(Inactive::Include)) label->font = font;
+}
+
+void NameInputScreen::SetUpField() {
+    if (!inputField) return;
+    if (inputField->placeholder) inputField->placeholder->text = placeholderText;
+    inputField->characterLimit = MaxChars;
+    inputField->characterFilter = [](char32_t character) { return character != U'<' && character != U'>'; };
+    _valueChanged = inputField->ValueChanged.Subscribe([this](const std::string&) { RefreshHint(); });
+}
+
+void NameInputScreen::SetUpButton(Ref<engine::Button> button, const std::string& text,
+                                  void (NameInputScreen::*action)()) {
+    if (!button) return;
+    const Ref<Label> label = button->Owner().GetInChildren<Label>(Inactive::Include);
+    if (label && !text.empty()) label->text = text;
+    if (button->Clicked.SubscriberCount() == 0) button->OnClick([self = Ref(this), action] { (*self.*action)(); });
+}
+
+void NameInputScreen::OnBeforeShow(const ui::ScreenArgs&) {
+    if (inputField) {
+        inputField->SetTextWithoutNotify(PlayerName::HasName() ? PlayerName::Get() : "");
+        inputField->MoveCaretToEnd();
+    }
+    RefreshHint();
+}
+
+engine::Routine NameInputScreen::OnShow() {
+    // Otherwise the key that opened the screen would be typed into it.
+    co_await engine::NextFrame{};
+    if (inputField) inputField->Activate();
+}
+
+void NameInputScreen::OnAfterHide() {
+    if (inputField) inputField->Deactivate();
+}
+
+std::string NameInputScreen::FieldText() const {
+    return inputField ? inputField->Text() : "";
+}
+
+void NameInputScreen::RefreshHint() {
+    const std::string limit = base::ReplaceAll(hintText, "{0}", std::to_string(MaxChars));
+    ShowHint(hintLabel, limit + base::Format("　（{0}/{1}）", base::CodePointCount(FieldText()), MaxChars), HintColor);
+}
+
+void NameInputScreen::VisitFields(engine::FieldVisitor& visit) {
+    UIScreenBehaviour::VisitFields(visit);
+    visit("inputField", inputField);
+    visit("titleLabel", titleLabel);
+    visit("hintLabel", hintLabel);
+    visit("confirmButton", confirmButton);
+    visit("cancelButton", cancelButton);
+    visit("titleText", titleText);
+    visit("placeholderText", placeholderText);
+    visit("hintText", hintText);
+    visit("confirmText", confirmText);
+    visit("cancelText", cancelText);
+}
+
+std::vector<engine::DebugCommand> NameInputScreen::DebugCommands() {
+    return {{"调试/确认", [this] { Confirm(); }}, {"调试/取消", [this] { Cancel(); }}};
+}
+
+}  // namespace save

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "run/story/player_name.h"
+#include "ui/screens/ui_screen_behaviour.h"
+
+namespace engine {
+class Button;
+class Label;
+class TextField;
+}  // namespace engine
+
+namespace save {
+
+/// The screen on which the player names the protagonist. It pauses the game, and dialogues wait until it is closed.
+class NameInputScreen final : public ui::UIScreenBehaviour {
+public:
+    static constexpr int MaxChars = run::PlayerName::MaxLength;
+
+    // Left empty, these are found by the names "Input", "Title", "Hint", "Confirm" and "Cancel".
+    engine::Ref<engine::TextField> inputField;
+    engine::Ref<engine::Label> titleLabel;
+    engine::Ref<engine::Label> hintLabel;
+    engine::Ref<engine::Button> confirmButton;
+    engine::Ref<engine::Button> cancelButton;
+
+    std::string titleText = "你是谁？";
+    std::string placeholderText = "输入你的名字";
+    /// "{0}" stands for `MaxChars`.
+    std::string hintText = "最多 {0} 个字，随时可以在对话里改";
+    std::string confirmText = "就这个名字";
+    std::string cancelText = "取消";
+
+    static bool IsOpen();
+    /// It appears in the screen manager's next update. False, with a warning, without a manager or during a dialogue.
+    static bool Open();
+    /// False too when the protagonist has a name.
+    static bool OpenIfMissing();
+
+    /// An empty name keeps the screen open.
+    void Confirm();
+    void Cancel();
+
+    ui::UIState State() const override { return {ui::UITimeMode::Paused, ui::UIInputMode::UIOnly}; }
+    void VisitFields(engine::FieldVisitor& visit) override;
+    std::vector<engine::DebugCommand> DebugCommands() override;
+
+private:
+    void OnCreate() override;
+    void OnBeforeShow(const ui::ScreenArgs& args) override;
+    engine::Routine OnShow() override;
+    void OnAfterHide() override;
+
+    void ApplyFont();
+    void SetUpField();
+    void SetUpButton(engine::Ref<engine::Button> button, const std::string& text, void (NameInputScreen::*action)());
+    std::string FieldText() const;
+    void RefreshHint();
+
+    base::Subscription _valueChanged;
+};
+
+}  // namespace save

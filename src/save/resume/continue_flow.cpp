@@ -1,0 +1,73 @@
+#include "save/resume/continue_flow.h"
+
+#include "base/guarded.h"
+#include "save/resume/run_restore.h"
+#include "save/resume/save_id_registry.h"
+#include "ui/scenes/scene_flow.h"
+
+namespace save {
+namespace {
+
+using base::Format;
+using run::RunStateAssetResolver;
+
+std::optional<RunStateAssetResolver> AcquireResolver(std::string& error) {
+    const SaveIdRegistry* registry = nullptr;
+    if (const auto failure = base::Attempt([&] { registry = SaveIdRegistry::Instance(); })) {
+        SaveLog::Warn(Format("读 id 注册表时抛异常（{}）。", failure->Text()));
+    }
+    if (registry) return registry->CreateResolver();
+
+    error = Format("读档失败：找不到 id→资产的解析表（{}）。先跑一次{}，再点「继续委托」。",
+                   SaveIdRegistry::ProjectPath, SaveIdRegistry::GeneratorHint);
+    SaveLog::Warn(error);
+    return std::nullopt;
+}
+
+std::optional<ContinuePlan> PlanLoadableLanding(const SaveSlotData& data, const RunStateAssetResolver& resolver,
+                                                std::string& error) {
+    const std::optional<ContinuePlan> plan = TryPlanContinue(data, resolver, error);
+    if (plan && ui::SceneFlow::IsRegistered(plan->SceneName)) return plan;
+    if (plan) {
+        error = Format("读档失败：存档里的场景「{}」不在 游戏的场景列表 里（或名字拼错）—— 把它加进 assets/Scenes。",
+                       plan->SceneName);
+    }
+    SaveLog::Warn("读档失败（没有改动任何状态）：" + error);
+    return std::nullopt;
+}
+
+void WarnOfSkipped(int skipped) {
+    if (skipped <= 0) return;
+    SaveLog::Warn(
+        Format("读档时跳过了 {} 条解析不到的条目（牌 / 遗物 / 义体装配 / 池标记 / BOSS 遗物候选标记）—— "
+               "游戏能继续，但那一部分没还原。看看是不是资产被删/改名了。",
+               skipped));
+}
+
+}  // namespace
+
+bool TryBeginContinue(const SaveSlotData& data, const std::function<void(const ContinuePlan&)>& beginLanding,
+                      std::string& error) {
+    const std::optional<RunStateAssetResolver> resolver = AcquireResolver(error);
+    if (!resolver) return false;
+    const std::optional<ContinuePlan> plan = PlanLoadableLanding(data, *resolver, error);
+    if (!plan) return false;
+
+    const RunStateRollbackPoint before = CaptureRollbackPoint();
+    std::string stage = "应用存档";
+    const auto failure = base::Attempt([&] {
+        const int skipped = ApplyRunState(data, *plan, *resolver);
+        stage = Format("落地「{}」", plan->SceneName);
+        StageRunRandomStreams(data, *plan);
+        WarnOfSkipped(skipped);
+        beginLanding(*plan);
+    });
+    if (!failure) return true;
+
+    error = Format("读档失败：{}时抛异常（{}）—— 已回滚到读档前的状态（{}）。", stage, failure->Text(),
+                   RestoreRollbackPoint(before, *resolver));
+    SaveLog::Warn(error);
+    return false;
+}
+
+}  // namespace save
