@@ -77,12 +77,12 @@ TEST_P(HandPlay, ADraggedAttackPreviewsAndHitsTheEnemyUnderThePointer) {
     MoveTo(game->Slot(1));
     EXPECT_TRUE(game->Sees("造成 9 点伤害。"));
     EXPECT_FALSE(game->Slot(0)->IsTargetable());
-    EXPECT_TRUE(game->Slot(1)->IsTargetable());
+    EXPECT_TRUE(game->Slot(1)->targetMark->IsActive());
     EXPECT_FALSE(game->Sees("拖到这里出牌"));
     LetGo();
     EXPECT_EQ(EnemyHealth(0), 30);
     EXPECT_EQ(EnemyHealth(1), 21);
-    EXPECT_FALSE(game->Slot(1)->IsTargetable());
+    EXPECT_FALSE(game->Find("TargetMark"));
     EXPECT_TRUE(game->Card("推诿")->IsPlayable());
 }
 

@@ -4,8 +4,10 @@
 
 #include "base/numbers.h"
 #include "battle_screen/hand/hand_row.h"
+#include "battle_screen/screen/hint_plate.h"
 #include "battle_screen/screen/hud_context.h"
 #include "battle_screen/screen/picker_widgets.h"
+#include "engine/assets/assets.h"
 #include "engine/widgets/builders.h"
 
 namespace battle_screen {
@@ -22,11 +24,14 @@ constexpr float RestingY = 30;
 constexpr float Clearance = 6;
 constexpr engine::Vec2 BlockerSize{6000, 6000};
 constexpr int TitleFontSize = 24;
+/// A title names a card, so it needs more room than a row has.
+constexpr engine::Vec2 TitleSize{560, 52};
 /// The title and the cancel button.
 constexpr int FixedRows = 2;
 
 constexpr Color PanelColor{0.05f, 0.06f, 0.09f, 0.94f};
 constexpr Color TitleColor = Color::FromBytes(0xff, 0xc8, 0x57);
+constexpr Color CancelButtonColor{0.42f, 0.2f, 0.27f, 0.98f};
 constexpr Color GreyedCaptionColor{0.52f, 0.52f, 0.56f, 1};
 constexpr Color GreyedButtonColor{0.15f, 0.15f, 0.17f, 0.98f};
 
@@ -56,8 +61,7 @@ PickerPanel::PickerPanel(HudContext& hud, const HandRow& hand, const Design& des
 
     const PickerWidgets& widgets = _hud.Widgets();
     widgets.FramePanel(_panel);
-    _title = widgets.MakePickerLabel(_panel, "Title", design.title, TitleFontSize, {}, false);
-    _title->color = TitleColor;
+    BuildTitle(design.title);
 
     for (int row = 0; row < design.maxRows; ++row) {
         _rows.push_back(widgets.MakePickerButton(_panel, design.rowPrefix + std::to_string(row), 0));
@@ -65,8 +69,23 @@ PickerPanel::PickerPanel(HudContext& hud, const HandRow& hand, const Design& des
     }
     _cancel = widgets.MakePickerButton(_panel, "Cancel", 0);
     PickerWidgets::SetPickerButtonLabel(_cancel, "取消");
+    _cancel->targetGraphic->color = CancelButtonColor;
     _cancel->OnClick(design.cancelled);
     Hide();
+}
+
+void PickerPanel::BuildTitle(std::string text) {
+    const auto banner = MakeImage(_panel, "Banner", place::Centred({}, TitleSize), Color::White(),
+                                  engine::Assets::Load<engine::Sprite>("Art/UI/Battle/HintPlate"));
+    _banner = &banner->Owner();
+    _title = _hud.Widgets().MakePickerLabel(_banner, "Title", std::move(text), TitleFontSize, {}, false);
+    _title->Owner().transform.size = TitleSize;
+    _title->color = TitleColor;
+    _title->bold = true;
+
+    const auto fit = _banner->Add<HintPlate>();
+    fit->text = _title;
+    fit->plate = banner;
 }
 
 int PickerPanel::CountChoosable(const std::vector<Choice>& choices) {
@@ -95,7 +114,7 @@ void PickerPanel::LayoutRows(int shownRows) {
     _panel->transform.size = {PickerWidth, height};
     _panel->transform.position.y = PanelCentreY(height, _hand.LiftedCardTop() - screen.Centre().y, screen.Height() / 2);
     int row = 0;
-    _title->Owner().transform.position.y = PickerRowY(row++, rowCount);
+    _banner->transform.position.y = PickerRowY(row++, rowCount);
     for (const Ref<Button>& button : _rows) button->Owner().transform.position.y = PickerRowY(row++, rowCount);
     _cancel->Owner().transform.position.y = PickerRowY(rowCount - 1, rowCount);
 }

@@ -38,11 +38,13 @@ public:
     void Hide();
 
 private:
+    void BuildTitle(std::string text);
     void LayoutRows(int shownRows);
 
     HudContext& _hud;
     const HandRow& _hand;
     engine::Ref<engine::Node> _panel;
+    engine::Ref<engine::Node> _banner;
     engine::Ref<engine::Label> _title;
     std::vector<engine::Ref<engine::Button>> _rows;
     engine::Ref<engine::Button> _cancel;

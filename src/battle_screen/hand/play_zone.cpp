@@ -25,6 +25,9 @@ namespace {
 constexpr engine::Color ZoneColor{0.45f, 1, 0.55f, 0.1f};
 constexpr engine::Color ZoneTextColor{0.75f, 1, 0.8f, 0.55f};
 constexpr float ZoneFontSize = 26;
+constexpr engine::Color BackingColor{0.02f, 0.05f, 0.05f, 0.85f};
+constexpr Vec2 BackingOffset{10, -10};
+constexpr Vec2 BackingSize{196, 48};
 
 bool DropsIntoPlayZone(const rules::CardPtr& card) {
     if (!card) return false;
@@ -75,10 +78,12 @@ void PlayZone::EnsurePlayZoneHint() {
         MakeImage(_playZoneHint, "Edge", place::Stretched(), ZoneTextColor, edge);
     }
     engine::TextStyle style = engine::CentredLine(ZoneFontSize);
+    style.bold = true;
     style.font = ui::BattleHudFont::Resolve();
-    // In the middle it would lie behind an enemy.
-    style.alignment = engine::TextAlignment::TopLeft;
-    MakeLabel(_playZoneHint, "Label", place::Inset(24, 16), "拖到这里出牌", ZoneTextColor, style);
+    // In the middle it would lie behind an enemy, and without a backing it is lost on a busy floor.
+    engine::Node& backing = MakeImage(_playZoneHint, "Backing", place::Stretched(), BackingColor)->Owner();
+    backing.transform.Place(engine::anchor::TopLeft, engine::anchor::TopLeft, BackingOffset, BackingSize);
+    MakeLabel(&backing, "Label", place::Stretched(), "拖到这里出牌", ZoneTextColor, style);
 }
 
 }  // namespace battle_screen

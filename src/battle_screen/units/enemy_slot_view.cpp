@@ -244,6 +244,7 @@ void EnemySlotView::RefreshIntent(const battle::EnemyIntent& intent) {
 }
 
 void EnemySlotView::RefreshBackground() {
+    if (targetMark) targetMark->SetActive(BackdropState() == SlotBackdropState::Targetable);
     if (background) background->color = BackdropArt().Color;
 }
 
@@ -335,6 +336,7 @@ void EnemySlotView::VisitFields(FieldVisitor& visit) {
     visit("shieldGroup", shieldGroup);
     visit("targetButton", targetButton);
     visit("background", background);
+    visit("targetMark", targetMark);
     visit("idleColor", idleColor);
     visit("targetableColor", targetableColor);
     visit("deadColor", deadColor);

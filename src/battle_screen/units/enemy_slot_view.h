@@ -49,6 +49,8 @@ public:
     engine::Ref<engine::Button> targetButton;
     /// Shows the portrait, or without one a block in one of the next three colours.
     engine::Ref<engine::Image> background;
+    /// Shown while the unit is marked as a target, which a portrait cannot show by its colour.
+    engine::Ref<engine::Node> targetMark;
     engine::Color idleColor{0.8f, 0.24f, 0.24f, 1};
     engine::Color targetableColor{1, 0.55f, 0.25f, 1};
     engine::Color deadColor{0.22f, 0.18f, 0.18f, 1};
