@@ -71,9 +71,10 @@ void PlugHooks() {
 engine::StartupHooks GameHooks() {
     engine::StartupHooks hooks;
     hooks.reset = {RegisterClasses, ResetStatics, PlugHooks};
+    // First, so that the file also tells of a save that could not be read.
+    hooks.beforeFirstScene.push_back(devtools::RuntimeLogFile::Begin);
     hooks.beforeFirstScene.push_back(save::SaveBootstrap::AttachOnPlay);
     hooks.beforeFirstScene.push_back(ui::MusicManager::BootstrapOnPlay);
-    hooks.beforeFirstScene.push_back(devtools::RuntimeLogFile::Begin);
     hooks.afterFirstScene.push_back(ui::DialogueUIBootstrap::Bootstrap);
     hooks.afterFirstScene.push_back(documents::MailInbox::Bootstrap);
     hooks.afterFirstScene.push_back(world::MapTouchBootstrap::Bootstrap);
