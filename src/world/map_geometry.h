@@ -8,7 +8,7 @@
 
 namespace world {
 
-/// A point of the map as the log shows it.
+/// A point or a size as the log shows it.
 inline std::string PointText(engine::Vec2 point) {
     return base::Format("({}, {})", base::Decimals(point.x, 2), base::Decimals(point.y, 2));
 }

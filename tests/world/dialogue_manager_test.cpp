@@ -8,6 +8,7 @@
 #include "engine/dialogue_tree/events.h"
 #include "run/story/player_name.h"
 #include "world/dialogue/player_actor.h"
+#include "world/encounter/boss_victory_dialogue.h"
 #include "world/test_floor.h"
 
 namespace world {
@@ -115,6 +116,22 @@ TEST_F(ManagedDialogues, ASceneChangeEndsTheOpenOneAndDropsTheWaiting) {
     screenOpen = false;
     EXPECT_TRUE(game.CanWalk());
     EXPECT_TRUE(game.log.Has("的控制器已销毁"));
+}
+
+TEST_F(ManagedDialogues, ADriverGivesUpOnATreeThatWasDroppedWhileAnotherPlayed) {
+    screenOpen = true;
+    Open("甲");
+    Open("乙");
+    const engine::Ref<BossVictoryDialogueDriver> driver =
+        engine::Node::Create("Driver")->Add<BossVictoryDialogueDriver>();
+    driver->Begin(*engine::Assets::Load<engine::DialogueTree>("Dialogues/乙"));
+    screenOpen = false;
+    game.Wait(6);
+    EXPECT_TRUE(driver);
+
+    game.Enter();
+    game.Wait(6);
+    EXPECT_FALSE(driver);
 }
 
 TEST(PlayerNameInjection, FollowsTheNameAndPassesOverBlackboardsThatCannotTakeIt) {

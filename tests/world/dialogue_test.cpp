@@ -100,6 +100,19 @@ TEST_F(Dialogue, AnAnsweredCountdownCannotFireIntoTheNextChoiceAndAnUnansweredOn
     EXPECT_EQ(Read(), "默认了");
 }
 
+TEST_F(Dialogue, AChoiceKeepsTheLastStatementBesideItButNeverOneOfAnEarlierDialogue) {
+    Play(R"([{"actor": "Actors/小满", "say": "选吧"}, {"choices": [{"text": "甲"}]}])");
+    Read();
+    EXPECT_TRUE(game.Sees("选吧"));
+    EXPECT_TRUE(game.Find("Portrait"));
+    game.ClickText("甲");
+
+    Play(R"([{"choices": [{"text": "乙"}]}])");
+    game.Step();
+    EXPECT_THAT(game.VisibleTexts(), testing::Contains("乙"));
+    EXPECT_FALSE(game.Sees("选吧"));
+}
+
 TEST_F(Dialogue, ConditionsReadWhatActionsWrote) {
     Play(R"([{"do": {"class": "SetFlag", "flagName": "否", "value": false}},
              {"do": {"class": "SetMetaFlag", "flagName": "通关"}},
@@ -133,26 +146,33 @@ TEST_F(Dialogue, ConditionsReadWhatActionsWrote) {
 
 TEST_F(Dialogue, UnlockedMailHoldsTheDialogueUntilTheInboxCloses) {
     EXPECT_THAT(UnlockMail::SplitIds("a，Lease; lease\n"), ElementsAre("a", "Lease"));
-    Play(R"([{"do": {"class": "UnlockMail", "mailIds": "nothing"}},
+    Play(R"([{"actor": "Actors/小满", "say": "有信"}, {"do": {"class": "UnlockMail", "mailIds": "nothing"}},
              {"do": {"class": "UnlockMail", "mailIds": "nothing、lease"}},
              {"do": {"class": "OpenMailInbox", "mailId": "welcome"}}, {"say": "看完了"}])");
+    Read();
     EXPECT_TRUE(documents::MailDatabase::IsVisible("lease"));
     EXPECT_TRUE(game.log.Has("本次解锁 1 封，失败 1 个"));
     for (int opening = 0; opening < 2; ++opening) {
         game.Wait(1);
         EXPECT_TRUE(documents::MailInbox::IsOpen());
         EXPECT_FALSE(game.Find("Speech"));
+        EXPECT_FALSE(game.Find("Portrait"));
         documents::MailInbox::Close();
     }
     EXPECT_EQ(Read(), "看完了");
 }
 
-TEST_F(Dialogue, APictureIsShownJustUnderTheText) {
+TEST_F(Dialogue, APictureIsShownJustUnderTheTextAndDoesNotOutlastItsScene) {
     Play(R"([{"do": {"class": "SetImage", "targetName": "StoryPicture", "sprite": "Art/Story/开场"}}, {"say": "看"},
              {"do": {"class": "SetImage", "targetName": "StoryPicture", "visible": false}}])");
     EXPECT_EQ(game.Find("StoryPicture")->Get<engine::Image>()->sprite->Name(), "开场");
     EXPECT_EQ(game.Find("StoryPicture")->SiblingIndex() + 1, game.Find("SubtitlesGroup")->SiblingIndex());
     Read();
+    EXPECT_FALSE(game.Find("StoryPicture"));
+
+    Play(R"([{"do": {"class": "SetImage", "targetName": "StoryPicture"}}, {"say": "没说完"}])");
+    EXPECT_TRUE(game.Find("StoryPicture"));
+    game.LoadScene("Elsewhere", "[]");
     EXPECT_FALSE(game.Find("StoryPicture"));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/dialogue_tree/actor.h"
+#include "engine/scene/one_per_node.h"
 
 namespace world {
 
@@ -16,7 +17,9 @@ public:
 };
 
 /// The protagonist on the floor, who speaks wherever a dialogue names nobody else.
-class PlayerDialogueActor final : public engine::Component, public engine::IDialogueActor {
+class PlayerDialogueActor final : public engine::Component,
+                                  public engine::OnePerNode<PlayerDialogueActor>,
+                                  public engine::IDialogueActor {
 public:
     /// Shown in place of the protagonist's name.
     std::string overrideDisplayName;

@@ -5,6 +5,7 @@
 
 #include "base/event.h"
 #include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 #include "run/story/player_name.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class DialogueController;
 namespace world {
 
 /// Keeps the protagonist's name on the blackboards of dialogues, so that a statement can say "[playerName]".
-class PlayerNameInjector final : public engine::Component {
+class PlayerNameInjector final : public engine::Component, public engine::OnePerNode<PlayerNameInjector> {
 public:
     using Controller = engine::Ref<engine::DialogueController>;
 

@@ -6,6 +6,7 @@
 #include "world/dialogue/actions/story_actions.h"
 #include "world/dialogue/actions/talk_actions.h"
 #include "world/dialogue/box/dialogue_box_view.h"
+#include "world/dialogue/box/story_picture.h"
 #include "world/dialogue/conditions/condition_tasks.h"
 #include "world/dialogue/talk/dialogue_interactable.h"
 #include "world/dialogue/talk/dialogue_starters.h"
@@ -15,7 +16,8 @@ namespace world {
 
 void RegisterTalkClasses() {
     using engine::RegisterClasses;
-    RegisterClasses<DialogueBoxView, DialogueInteractable, DialogueTrigger, DialogueAutoPlay, PlayerInteractor>();
+    RegisterClasses<DialogueBoxView, StoryPicture>();
+    RegisterClasses<DialogueInteractable, DialogueTrigger, DialogueAutoPlay, PlayerInteractor>();
     RegisterClasses<AlwaysCondition, CounterCondition, FlagCondition, MetaFlagCondition>();
     RegisterClasses<CheckCounter, CheckFlag, CompareCounters, IsFlagSet, IsMetaFlagSet>();
     RegisterClasses<AddCounter, SetFlag, SetMetaFlag, UnlockMail, OpenMailInbox, SetImage, EnterBattle>();

@@ -16,11 +16,14 @@ void TreeWatch::Begin(DialogueManager& manager, const engine::DialogueTree& tree
 }
 
 engine::Routine TreeWatch::WaitForEnd() const {
-    for (float waited = 0; !_ended && !DialogueManager::IsAnyDialogueOpen(); waited += engine::Clock::RealDelta()) {
-        if (waited >= OpenTimeoutSeconds) co_return;
+    // The open dialogue may be another one, after which this tree can still be dropped from the queue.
+    for (float waited = 0; !_ended;) {
+        if (!DialogueManager::IsAnyDialogueOpen()) {
+            if (waited >= OpenTimeoutSeconds) co_return;
+            waited += engine::Clock::RealDelta();
+        }
         co_await engine::NextFrame{};
     }
-    while (!_ended) co_await engine::NextFrame{};
 }
 
 bool RaiseDialogueBox() {

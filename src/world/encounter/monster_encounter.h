@@ -9,6 +9,7 @@
 #include "battle/launch/battle_outcome.h"
 #include "encounters/rewards/encounter_reward_context.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/one_per_node.h"
 #include "world/encounter/encounter_log.h"
 #include "world/encounter/group_draw.h"
 
@@ -31,7 +32,10 @@ constexpr bool ShouldGrantReward(bool encounterGrants, bool poolGrants, bool vic
 
 /// A monster on a floor. Walking into its trigger starts a battle against a group of its pool; once beaten it asks for
 /// a reward and is gone for the rest of the run. Its scene mark is that of its own node.
-class MonsterEncounter final : public engine::Component, public engine::ITriggerListener, public encounters::IRewardSource {
+class MonsterEncounter final : public engine::Component,
+                               public engine::OnePerNode<MonsterEncounter>,
+                               public engine::ITriggerListener,
+                               public encounters::IRewardSource {
 public:
     const battle::MonsterPool* pool = nullptr;
     /// The ends of the segment on which it appears.

@@ -5,6 +5,7 @@
 
 #include "engine/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 
 namespace engine {
 class Camera;
@@ -13,7 +14,7 @@ class Camera;
 namespace world {
 
 /// Keeps the camera on its node over the player, and its view inside the floor.
-class CameraFollow2D final : public engine::Component {
+class CameraFollow2D final : public engine::Component, public engine::OnePerNode<CameraFollow2D> {
 public:
     /// Without one, the node tagged `playerTag`.
     engine::Ref<engine::Node> target;

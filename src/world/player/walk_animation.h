@@ -6,6 +6,7 @@
 
 #include "base/enum_names.h"
 #include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 
 namespace engine {
 class Animator;
@@ -71,7 +72,7 @@ private:
 };
 
 /// Tells an animator whether the player walks, and which way they face. A parameter without a name is not written.
-class PlayerAnimatorDriver2D final : public engine::Component {
+class PlayerAnimatorDriver2D final : public engine::Component, public engine::OnePerNode<PlayerAnimatorDriver2D> {
 public:
     /// Without one, the first on this node or below it.
     engine::Ref<engine::Animator> animator;

@@ -11,6 +11,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "world/map_geometry.h"
 
 namespace world {
 namespace {
@@ -31,10 +32,6 @@ void BindChild(Ref<T>& field, const Node& box, std::string_view path) {
 
 void SetShown(Ref<Node> node, bool shown) {
     if (node) node->SetActive(shown);
-}
-
-std::string PairText(engine::Vec2 pair) {
-    return base::Format("({}, {})", base::Decimals(pair.x, 2), base::Decimals(pair.y, 2));
 }
 
 }  // namespace
@@ -88,6 +85,7 @@ void DialogueBoxView::OnEnable() {
 void DialogueBoxView::Hide() {
     StopAllRoutines();
     typewriter.StopVoice();
+    _hasStatement = false;
     SetShown(subtitlesGroup, false);
     SetShown(waitInputIndicator, false);
     choices.Hide();
@@ -102,12 +100,13 @@ void DialogueBoxView::LogLayout() const {
         "canvasRect={}",
         engine::Screen::Width(), engine::Screen::Height(), Owner().transform.scale.x,
         canvas ? canvas->ScaleFactor() : 1, scaler ? base::EnumName(scaler->scaleMode) : "MISSING",
-        scaler ? scaler->matchWidthOrHeight : -1, scaler ? PairText(scaler->referenceResolution) : "none",
-        PairText(Owner().LocalRect().Size()));
+        scaler ? scaler->matchWidthOrHeight : -1, scaler ? PointText(scaler->referenceResolution) : "none",
+        PointText(Owner().LocalRect().Size()));
 }
 
 void DialogueBoxView::ShowStatement(const engine::SubtitlesRequest& request) {
     LogLayout();
+    _hasStatement = true;
     SetShown(subtitlesGroup, true);
     if (actorName) actorName->text = request.actor->ActorName();
     if (actorSpeech) {
@@ -142,7 +141,7 @@ engine::Routine DialogueBoxView::WaitForClick() {
 void DialogueBoxView::ShowChoice(const engine::MultipleChoiceRequest& request) {
     choices.Show(request.options,
                  [this, select = request.SelectOption](int option) { FinalizeChoice(option, select); });
-    if (request.showLastStatement) SetShown(subtitlesGroup, true);
+    if (request.showLastStatement && _hasStatement) SetShown(subtitlesGroup, true);
     if (request.availableTime <= 0) return;
     _countdown = StartRoutine(CountDown(request.availableTime, base::Count(request.options) - 1, request.SelectOption));
 }

@@ -52,6 +52,8 @@ private:
     Portrait _portrait;
     std::vector<base::Subscription> _subscriptions;
     engine::RoutineHandle _countdown;
+    /// What the labels hold was said in this dialogue, and not in an earlier one.
+    bool _hasStatement = false;
     /// The box was clicked in this frame.
     bool _anyKeyDown = false;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/event.h"
+#include "engine/scene/component.h"
+
+namespace world {
+
+/// A picture on the dialogue box, which outlives scenes. It hides itself at a scene change, since a dialogue that was
+/// cut short never reaches the step that would have hidden it.
+class StoryPicture final : public engine::Component {
+private:
+    void OnEnable() override;
+    void OnDisable() override { _sceneLoaded.Reset(); }
+
+    base::Subscription _sceneLoaded;
+};
+
+}  // namespace world
