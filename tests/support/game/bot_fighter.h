@@ -1,0 +1,32 @@
+#pragma once
+
+#include "battle/deck/card_play_pipeline.h"
+#include "support/game/bot_hands.h"
+
+namespace battle_screen {
+class BattleHudScreen;
+}
+
+namespace test {
+
+/// Makes the greedy policy's plays on the battle screen.
+class BotFighter {
+public:
+    explicit BotFighter(BotHands& hands) : _hands(hands) {}
+
+    /// Drags a card, answers a picker or ends the turn.
+    void Act();
+    /// Heads for the title page by way of the pause page.
+    void GiveUp();
+
+private:
+    /// False when no picker is open.
+    bool AnswerPicker(const battle_screen::BattleHudScreen& hud);
+    void DragCard(const battle_screen::BattleHudScreen& hud);
+
+    BotHands& _hands;
+    /// The play whose card was dragged last. A picker that it does not explain is cancelled.
+    battle::CardPlay _play;
+};
+
+}  // namespace test
