@@ -80,12 +80,21 @@ TEST_F(CardPicker, WithNothingToPickItWaitsForDone) {
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(CardPicker, ShowsNoMoreThanFit) {
+TEST_F(CardPicker, EveryCardOfALargeDeckCanBePicked) {
     while (deck.size() < 40) deck.push_back(test::NewCard("心流"));
-    OpenToUpgrade(deck, 1);
-    EXPECT_EQ(CardsIn("选牌面板").size(), 35u);
-    EXPECT_TRUE(game.log.Has("牌组有 40 张，卡面一屏只画得下 35 张"));
+    OpenToUpgrade(deck, 3);
+    ASSERT_EQ(CardsIn("选牌面板").size(), 35u);
+    EXPECT_FALSE(IsUsable("按钮_上一页"));
+    game.Click(CardsIn("选牌面板")[34]);
     game.Screenshot("picker_full");
+
+    game.ClickText("下一页");
+    ASSERT_EQ(CardsIn("选牌面板").size(), 5u);
+    game.Click(CardsIn("选牌面板")[4]);
+    game.ClickText("上一页");
+    EXPECT_EQ(game.TextOf("牌位状态34"), "（已升级）");
+    EXPECT_EQ(game.TextOf("进度"), "已选 2/3");
+    EXPECT_THAT(picked, ElementsAre(deck[34], deck[39]));
 }
 
 TEST_F(CardPicker, FallsBackToATextList) {

@@ -118,6 +118,9 @@ TEST_F(Rewards, PlainCardsStandInForMissingFaces) {
     EXPECT_EQ(game.TextOf("卡/字"), "敲键盘\n基础\n造成 6 点伤害。\n（右键看升级后）");
     game.RightClick(Offers()[0]);
     EXPECT_EQ(game.TextOf("卡/字"), "敲键盘\n基础\n造成 9 点伤害。\n（升级后：数值 6 → 9）\n（右键切回）");
+    const engine::Transform& text = game.Find("卡/字")->transform;
+    EXPECT_LE(text.position.y + game.Find("卡/字")->Get<engine::Label>()->CurrentLayout().Size().y / 2, 48)
+        << "the icon ends there";
     game.Screenshot("reward_plain");
     game.Click(Offers()[0]);
     EXPECT_THAT(claims, ElementsAre("Card#0"));

@@ -25,23 +25,38 @@ constexpr OverlayKind Kind{
 constexpr std::string_view ConfirmFailure = "锻造确认层画不出来，这次点卡不生效（已回到锻造列表）：";
 
 constexpr float PanelHalfHeight = Overlay::BackgroundSize.y / 2;
-constexpr Rect TitleBox = Rect::Around({0, 300}, {1500, 60});
-constexpr Rect HintBox = Rect::Around({0, 240}, {1500, 44});
+constexpr float PanelTitleY = 300;
+constexpr float PanelTitleHeight = 60;
+constexpr float PanelHintY = 240;
+constexpr float PanelHintHeight = 44;
+constexpr float TitleBoxBottom = PanelTitleY - PanelTitleHeight / 2;
+constexpr float HintBoxBottom = PanelHintY - PanelHintHeight / 2;
+
+constexpr float ChoiceButtonWidth = 560;
+constexpr float ChoiceButtonHeight = 96;
+constexpr float ChoiceFirstButtonY = 90;
+constexpr float ChoiceButtonStepY = 130;
 constexpr int ChoiceButtonCount = 3;
 constexpr float ChoiceButtonMinGap = 24;
 constexpr float ChoiceButtonHintGap = 40;
 constexpr float ChoiceButtonPanelMargin = 40;
 constexpr float ChoiceLabelPaddingX = 24;
+constexpr float ChoiceLabelMaxWidth = ChoiceButtonWidth - 2 * ChoiceLabelPaddingX;
 constexpr float ChoiceLabelBaseFontSize = 36;
 constexpr float ChoiceLabelMinFontSize = 20;
 
-constexpr Rect ChoiceButtonBox(int index) {
-    return Rect::Around({0, 90 - 130 * static_cast<float>(index)}, {560, 96});
+constexpr Vec2 ChoiceButtonPosition(int index) {
+    return {0, ChoiceFirstButtonY - ChoiceButtonStepY * static_cast<float>(index)};
 }
 
-static_assert(HintBox.min.y - ChoiceButtonBox(0).max.y >= ChoiceButtonHintGap);
-static_assert(ChoiceButtonBox(0).min.y - ChoiceButtonBox(1).max.y >= ChoiceButtonMinGap);
-static_assert(ChoiceButtonBox(ChoiceButtonCount - 1).min.y >= ChoiceButtonPanelMargin - PanelHalfHeight);
+constexpr Rect ChoiceButtonEdges(int index) {
+    return Rect::Around(ChoiceButtonPosition(index), {ChoiceButtonWidth, ChoiceButtonHeight});
+}
+
+static_assert(TitleBoxBottom >= HintBoxBottom + PanelHintHeight);
+static_assert(HintBoxBottom - ChoiceButtonEdges(0).max.y >= ChoiceButtonHintGap);
+static_assert(ChoiceButtonEdges(0).min.y - ChoiceButtonEdges(1).max.y >= ChoiceButtonMinGap);
+static_assert(ChoiceButtonEdges(ChoiceButtonCount - 1).min.y >= ChoiceButtonPanelMargin - PanelHalfHeight);
 
 /// None until it has been asked for; null when it is missing.
 std::optional<const Sprite*> choiceButtonSprite;
@@ -57,7 +72,7 @@ const Sprite* LoadChoiceButtonSprite() {
 }
 
 void ApplyChoiceLabelStyle(Label& label) {
-    label.Owner().transform.size.x -= 2 * ChoiceLabelPaddingX;
+    label.Owner().transform.size.x = ChoiceLabelMaxWidth;
     label.fontSize = label.maxFontSize = ChoiceLabelBaseFontSize;
     label.minFontSize = ChoiceLabelMinFontSize;
     label.bestFit = true;
@@ -99,8 +114,8 @@ void CampfirePanel::OnClosing() {
 }
 
 void CampfirePanel::BuildUi(int healAmount) {
-    MakeText(Root(), "标题", TitleBox.Centre(), TitleBox.Size(), 40, "充电桩", {1, 0.75f, 0.4f, 1});
-    _hint = MakeText(Root(), "提示", HintBox.Centre(), HintBox.Size(), 26,
+    MakeText(Root(), "标题", {0, PanelTitleY}, {1500, PanelTitleHeight}, 40, "充电桩", {1, 0.75f, 0.4f, 1});
+    _hint = MakeText(Root(), "提示", {0, PanelHintY}, {1500, PanelHintHeight}, 26,
                      "选一个：休息回血 / 锻造升级一张牌 / 离开（什么都不做）", {0.85f, 0.85f, 0.9f, 1});
 
     _choicePage = MakePage(Root(), "选择");
@@ -123,8 +138,7 @@ void CampfirePanel::BuildUi(int healAmount) {
 
 Overlay::TextButton CampfirePanel::MakeChoiceButton(int index, const std::string& label, Color fallbackColor,
                                                     Callback onClick) {
-    const Rect box = ChoiceButtonBox(index);
-    const TextButton made = MakeButton(_choicePage, label, box.Centre(), box.Size(), fallbackColor, std::move(onClick));
+    const TextButton made = MakeButton(_choicePage, label, ChoiceButtonPosition(index), {ChoiceButtonWidth, ChoiceButtonHeight}, fallbackColor, std::move(onClick));
     PanelArt::Apply(made.image, LoadChoiceButtonSprite());
     ApplyChoiceLabelStyle(*made.label);
     return made;

@@ -7,7 +7,7 @@
 #include "encounters/campfire/forge_rules.h"
 #include "encounters/overlay/overlay_card.h"
 #include "encounters/overlay/panel_art.h"
-#include "encounters/shop/paging.h"
+#include "encounters/overlay/reward_card_right_click.h"
 #include "ui/text/reward_text.h"
 
 namespace encounters {
@@ -24,17 +24,21 @@ constexpr int ForgePerPage = ForgeColumns * ForgeRowsPerPage;
 constexpr float ForgeStepX = 220;
 constexpr float ForgeStepY = 245;
 constexpr float ForgeFirstRowY = 95;
+constexpr float ForgeCardWidth = 190;
+constexpr float ForgeCardHeight = 230;
 constexpr PlainCardLook ForgeCardLook{
-    .size{190, 230},
+    .size{ForgeCardWidth, ForgeCardHeight},
     .cost{{{8, -6}, {44, 36}, 24}},
     .icon{{{0, 70}, {60, 60}}},
     .text{{0, -28}, {168, 168}, 15},
 };
 
+constexpr float ForgePreviewWidth = 400;
+constexpr float ForgePreviewHeight = 480;
 constexpr float ForgePreviewCenterY = -25;
 constexpr PlainCardLook PreviewCardLook{
     .name = "大卡",
-    .size{400, 480},
+    .size{ForgePreviewWidth, ForgePreviewHeight},
     .cost{{{14, -10}, {60, 48}, 32}},
     .icon{{{0, 110}, {100, 100}}},
     .text{{0, -60}, {360, 230}, 18},
@@ -44,13 +48,16 @@ constexpr float ConfirmTitleY = 382;
 constexpr float ConfirmLabelY = 214;
 constexpr float ConfirmCardX = 330;
 constexpr float ConfirmCardY = -10;
+constexpr float ConfirmCardWidth = 270;
+constexpr float ConfirmCardHeight = 378;
 constexpr float ConfirmArrowY = -10;
 constexpr float ConfirmButtonX = 150;
 constexpr float ConfirmButtonY = -270;
 constexpr float ConfirmCaptionY = -330;
-constexpr Vec2 ConfirmButtonSize{240, 86};
+constexpr float ConfirmButtonWidth = 240;
+constexpr float ConfirmButtonHeight = 86;
 constexpr PlainCardLook CompareCardLook{
-    .name = "对比卡", .size{270, 378}, .cost{}, .icon{}, .text{{0, -20}, {250, 320}, 22}};
+    .name = "对比卡", .size{ConfirmCardWidth, ConfirmCardHeight}, .cost{}, .icon{}, .text{{0, -20}, {250, 320}, 22}};
 
 Vec2 ForgeCardPosition(int place) {
     return {RowOffset(place % ForgeColumns, ForgeColumns, ForgeStepX),
@@ -63,17 +70,8 @@ std::string PageText(const CardPage& page, int count) {
                         page.start + 1, page.end, count);
 }
 
-void BuildPageButtons(CampfirePanel& panel, Ref<Node> grid, const CardPage& page) {
-    const auto add = [&](const char* label, float x, int target, bool usable) {
-        const auto turn = [&panel, target] { panel.ShowForgePage(target); };
-        panel.MakeButton(grid, label, {x, -300}, {200, 48}, button_color::Neutral, turn).button->interactable = usable;
-    };
-    add("上一页", -380, page.page - 1, page.HasPrevious());
-    add("下一页", 380, page.page + 1, page.HasNext());
-}
-
 void BuildComparedCard(Ref<Node> layer, float x, const rules::CardPtr& card, const std::string& heading, Color ink) {
-    Overlay::MakeText(layer, heading + "标签", {x, ConfirmLabelY}, {270, 34}, 24, heading, ink);
+    Overlay::MakeText(layer, heading + "标签", {x, ConfirmLabelY}, {ConfirmCardWidth, 34}, 24, heading, ink);
     OverlayCard(layer, CardSizeTier::Large, {x, ConfirmCardY}, CompareCardLook, card, CompareCardText(card));
 }
 
@@ -86,13 +84,12 @@ struct Answer {
 };
 
 void BuildAnswer(CampfirePanel& panel, Ref<Node> layer, const Answer& answer, Overlay::Callback onClick) {
-    const Ref<Label> label = panel
-                                 .MakeButton(layer, answer.name, {answer.x, ConfirmButtonY}, ConfirmButtonSize,
-                                             answer.color, std::move(onClick))
-                                 .label;
+    const Vec2 position{answer.x, ConfirmButtonY};
+    const Vec2 size{ConfirmButtonWidth, ConfirmButtonHeight};
+    const Ref<Label> label = panel.MakeButton(layer, answer.name, position, size, answer.color, std::move(onClick)).label;
     label->text = answer.sign;
     label->fontSize = 46;
-    Overlay::MakeText(layer, answer.name + "说明", {answer.x, ConfirmCaptionY}, {ConfirmButtonSize.x, 28}, 20,
+    Overlay::MakeText(layer, answer.name + "说明", {answer.x, ConfirmCaptionY}, {ConfirmButtonWidth, 28}, 20,
                       answer.caption, PanelInk::Hint);
 }
 
@@ -116,7 +113,7 @@ void BuildForgeGrid(CampfirePanel& panel, Ref<Node> grid, const rules::CardList&
             .MakeClickable([&panel, card] { panel.ChooseForge(card); },
                            [&panel, card] { panel.ShowUpgradePreview(card); });
     }
-    if (page.totalPages > 1) BuildPageButtons(panel, grid, page);
+    panel.MakePageButtons(grid, page, -300, [&panel](int target) { panel.ShowForgePage(target); });
 }
 
 void BuildUpgradePreview(CampfirePanel& panel, Ref<Node> layer, const rules::CardInstance& card) {
@@ -137,6 +134,7 @@ void BuildUpgradePreview(CampfirePanel& panel, Ref<Node> layer, const rules::Car
     PanelArt::Border(&mat->Owner(), mat->Owner().transform.size, 2, PanelInk::Gold);
     mat->Owner().SetAsFirstSibling();
     AddButton(mat, hide)->navigable = false;
+    mat->Owner().Add<RewardCardRightClick>()->RightClicked = hide;
 }
 
 void BuildForgeConfirm(CampfirePanel& panel, Ref<Node> layer, const ForgeConfirmState& state) {

@@ -4,6 +4,7 @@
 #include "base/scope.h"
 #include "encounters/overlay/panel_art.h"
 #include "engine/assets/assets.h"
+#include "run/state/run_state.h"
 #include "ui/text/battle_hud_font.h"
 #include "ui/text/reward_text.h"
 
@@ -21,6 +22,10 @@ constexpr StateColors ButtonStates{
     .normal{0.86f, 0.86f, 0.86f, 1}, .highlighted{}, .pressed{0.7f, 0.7f, 0.7f, 1}, .selected{}};
 
 }  // namespace
+
+std::string GoldLine(int gold) {
+    return base::Format("金币 {}", gold);
+}
 
 std::vector<Ref<Overlay>>& Overlay::OpenOverlays() {
     static std::vector<Ref<Overlay>> open;
@@ -118,6 +123,15 @@ Ref<Image> Overlay::MakeDim(Ref<Node> parent, float alpha, std::string name) {
     return dim;
 }
 
+Ref<Label> Overlay::MakePurse(Ref<Node> canvas) {
+    // The map's own counter lies in the same corner, and its digits would show through the dim layer.
+    PanelArt::Plate(canvas, "金币底", place::At(anchor::TopLeft, {8, -8}, {210, 56}));
+    const Ref<Label> purse = MakeText(canvas, "金币", {}, {}, 26, GoldLine(run::RunState::Gold()), ui::PanelInk::Gold,
+                                      TextAlignment::TopLeft);
+    purse->Owner().transform = place::At(anchor::TopLeft, {24, -18}, {400, 40});
+    return purse;
+}
+
 Ref<Node> Overlay::MakePage(Ref<Node> parent, std::string name, bool shown) {
     const Ref<Node> page = MakeNode(parent, std::move(name));
     page->SetActive(shown);
@@ -138,6 +152,17 @@ Overlay::TextButton Overlay::MakeButton(Ref<Node> parent, const std::string& lab
     PanelArt::Button(image, fallbackColor);
     return {AddButton(image, std::move(onClick), ButtonStates), image,
             MakeText(&image->Owner(), "字", {}, size, _kind.buttonFontSize, label, ui::PanelInk::ButtonLabel)};
+}
+
+void Overlay::MakePageButtons(Ref<Node> parent, const CardPage& page, float y,
+                              const std::function<void(int)>& turnTo) const {
+    if (page.totalPages < 2) return;
+    const auto add = [&](const char* label, float x, int target, bool usable) {
+        const auto turn = [turnTo, target] { turnTo(target); };
+        MakeButton(parent, label, {x, y}, {200, 48}, button_color::Neutral, turn).button->interactable = usable;
+    };
+    add("上一页", -380, page.page - 1, page.HasPrevious());
+    add("下一页", 380, page.page + 1, page.HasNext());
 }
 
 }  // namespace encounters

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "encounters/overlay/paging.h"
 #include "encounters/overlay/player_freeze.h"
 #include "engine/widgets/builders.h"
 
@@ -28,6 +29,8 @@ struct OverlayKind {
 constexpr float RowOffset(int index, int count, float spacing) {
     return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * spacing;
 }
+
+std::string GoldLine(int gold);
 
 /// A full-screen panel above the map and every managed screen. One of each class is open at a time; while it is, the
 /// player stands still. However it ends, its closed callback runs exactly once, and may open the next overlay. When it
@@ -60,6 +63,8 @@ public:
                                                engine::TextAlignment alignment = engine::TextAlignment::Centre);
     /// A black layer, first among the parent's children, that stops the pointer.
     static engine::Ref<engine::Image> MakeDim(engine::Ref<engine::Node> parent, float alpha, std::string name = "暗底");
+    /// The run's gold, as it is now, in the top left corner of a canvas.
+    static engine::Ref<engine::Label> MakePurse(engine::Ref<engine::Node> canvas);
     /// An empty container that fills the parent.
     static engine::Ref<engine::Node> MakePage(engine::Ref<engine::Node> parent, std::string name, bool shown = true);
     /// Hides the children at once and destroys them, to build a page anew.
@@ -74,6 +79,9 @@ public:
     /// The node "按钮_" + label, in the button art or else the fallback colour, with the label "字".
     TextButton MakeButton(engine::Ref<engine::Node> parent, const std::string& label, engine::Vec2 position,
                           engine::Vec2 size, engine::Color fallbackColor, Callback onClick) const;
+    /// "上一页" and "下一页" at this height, unless the page is the only one.
+    void MakePageButtons(engine::Ref<engine::Node> parent, const CardPage& page, float y,
+                         const std::function<void(int pageIndex)>& turnTo) const;
 
     // Both put the log tag in front.
 

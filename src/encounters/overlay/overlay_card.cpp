@@ -17,6 +17,23 @@ using battle_screen::CardFaceTemplate;
 using battle_screen::CardView;
 using rules::CardRarity;
 
+namespace {
+
+/// A long text would run across the icon: it keeps to the part of its box below, and shrinks to fit there.
+void KeepBelow(Label& text, const Image& icon) {
+    const Transform& above = icon.Owner().transform;
+    Transform& box = text.Owner().transform;
+    const float overlap = (box.position.y + box.size.y / 2) - (above.position.y - above.size.y / 2);
+    if (overlap > 0) {
+        box.size.y -= overlap;
+        box.position.y -= overlap / 2;
+    }
+    text.bestFit = true;
+    text.maxFontSize = text.fontSize;
+}
+
+}  // namespace
+
 OverlayCard::OverlayCard(Ref<Node> parent, battle_screen::CardSizeTier tier, Vec2 position, const PlainCardLook& look,
                          const rules::CardPtr& card, std::string plainText)
     : OverlayCard(parent, CardFaceTemplate::Create(parent, tier), position, look, card, std::move(plainText)) {}
@@ -44,9 +61,11 @@ void OverlayCard::BuildPlain(Ref<Node> parent, Vec2 position, const PlainCardLoo
             Overlay::MakeText(_root, "费用", {}, {}, look.cost->fontSize, std::to_string(card->Cost()), Ink);
         cost->Owner().transform = place::At(anchor::TopLeft, look.cost->position, look.cost->size);
     }
-    if (card && look.icon) PanelArt::Icon(_root, card->Icon(), look.icon->position, look.icon->size);
+    const Ref<Image> icon =
+        card && look.icon ? PanelArt::Icon(_root, card->Icon(), look.icon->position, look.icon->size) : nullptr;
     _plainText = Overlay::MakeText(_root, "字", look.text.position, look.text.size, look.text.fontSize, "", Ink,
                                    look.textAlignment);
+    if (icon) KeepBelow(*_plainText, *icon);
 }
 
 void OverlayCard::Show(const rules::CardPtr& card, std::string plainText) const {

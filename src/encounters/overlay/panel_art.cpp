@@ -1,5 +1,6 @@
 #include "encounters/overlay/panel_art.h"
 
+#include "engine/assets/assets.h"
 #include "engine/widgets/builders.h"
 
 namespace encounters {
@@ -38,6 +39,14 @@ Ref<Image> PanelArt::Icon(Ref<Node> parent, const Sprite* sprite, Vec2 position,
     const Ref<Image> icon = MakePicture(parent, "图标", sprite, position, size);
     if (icon) icon->preserveAspect = true;
     return icon;
+}
+
+Ref<Image> PanelArt::Plate(Ref<Node> parent, std::string name, const Transform& place) {
+    const Ref<Image> plate = MakeImage(parent, std::move(name), place);
+    plate->sprite = Assets::Load<Sprite>("Art/UI/Overlay/Plate");
+    plate->type = ImageType::Sliced;
+    if (!plate->sprite) plate->color = Color::FromBytes(0x17, 0x1a, 0x35, 0xff);
+    return plate;
 }
 
 void PanelArt::Border(Ref<Node> parent, Vec2 size, float thickness, Color color) {

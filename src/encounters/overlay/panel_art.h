@@ -19,6 +19,9 @@ public:
     /// Keeps the sprite's shape inside the box.
     static engine::Ref<engine::Image> Icon(engine::Ref<engine::Node> parent, const engine::Sprite* sprite,
                                            engine::Vec2 position, engine::Vec2 size);
+    /// A night-blue backing with a thin edge, which hides what lies behind it.
+    static engine::Ref<engine::Image> Plate(engine::Ref<engine::Node> parent, std::string name,
+                                            const engine::Transform& place);
     /// The node "边": a line along the inside of a centred box, which leaves the middle open.
     static void Border(engine::Ref<engine::Node> parent, engine::Vec2 size, float thickness, engine::Color color);
 };

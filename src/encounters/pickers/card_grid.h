@@ -13,6 +13,7 @@ struct CardGrid {
     static constexpr float CaptionHeight = 22;
     static constexpr float CaptionGap = 2;
     static constexpr float CellPadding = 8;
+    /// On one page.
     static constexpr int MaxCardsDrawn = 35;
     static constexpr int MaxColumns = 12;
     /// The room that a face takes at scale 1.

@@ -54,6 +54,8 @@ Ref<CardPickerPanel> CardPickerPanel::Open(const std::string& title, const std::
             std::vector<bool> flags;
             for (const rules::CardPtr& card : panel._cards) flags.push_back(card && (!eligible || eligible(card)));
             panel._state = CardPickState(base::Count(panel._cards), wanted, std::move(flags));
+            // Opened over the shop, the cards would otherwise mingle with those on its shelf.
+            if (!background) PanelArt::Plate(panel.Root(), "衬底", place::Centred({0, -35}, {BackgroundSize.x, 860}));
             panel.BuildUi(title, hint);
         });
     });
@@ -63,32 +65,41 @@ void CardPickerPanel::BuildUi(const std::string& title, const std::string& hint)
     MakeText(Root(), "标题", {0, 330}, {1500, 60}, 38, title.empty() ? "选择卡牌" : title, picker_look::Gold);
     MakeText(Root(), "说明", {0, 275}, {1500, 40}, 24, hint.empty() ? "点一张牌立刻生效；选够了会自动关闭" : hint,
              picker_look::SubtitleInk);
-    if (!_cards.empty()) BuildSlots();
+    if (!_cards.empty()) BuildPages();
     _summary = MakeText(Root(), "进度", {0, SummaryY}, {1500, 40}, 26, "", {0.85f, 0.87f, 0.92f, 1});
     _doneLabel =
         MakeButton(Root(), "完成", {0, DoneButtonY}, {260, 64}, button_color::Neutral, [this] { Close(); }).label;
-    // The label that counts the picks needs two lines, and they have to stay inside the button.
-    _doneLabel->Owner().transform.size -= Vec2{48, 12};
+    // The label that counts the picks needs two lines; at this width they break at its comma.
+    _doneLabel->Owner().transform.size = {170, 52};
     _doneLabel->bestFit = true;
     _doneLabel->maxFontSize = Kind.buttonFontSize;
     RefreshProgress();
 }
 
-void CardPickerPanel::BuildSlots() {
+void CardPickerPanel::BuildPages() {
     const bool faces = ProbeFaces();
     const int count = base::Count(_cards);
-    const int shown = std::min(count, CardGrid::MaxCardsDrawn);
     _grid = LayoutCardGrid(count);
     _slots.resize(_cards.size());
-    for (int i = 0; i < shown; ++i) {
+    for (int start = 0; start < count; start += CardGrid::MaxCardsDrawn) {
+        BuildPage(ResolveRemovePage(count, CardGrid::MaxCardsDrawn, base::Count(_pages)), faces);
+    }
+    ShowPage(0);
+}
+
+void CardPickerPanel::BuildPage(const CardPage& page, bool faces) {
+    const Ref<Node> node = _pages.emplace_back(MakePage(Root(), base::Format("第{}页", page.page + 1)));
+    for (int i = page.start; i < page.end; ++i) {
         if (!_cards[i]) continue;
-        _slots[i] = faces ? BuildFaceSlot(i) : BuildTextSlot(i, TextSlotPosition(i), TextSlotSize, 24);
+        const int cell = i - page.start;
+        _slots[i] = faces ? BuildFaceSlot(node, i, cell) : BuildTextSlot(node, i, TextSlotPosition(cell), TextSlotSize, 24);
         _slots[i].button->interactable = _state.IsEligible(i);
     }
-    if (count == shown) return;
-    Warn(faces ? base::Format("牌组有 {0} 张，卡面一屏只画得下 {1} 张 —— 剩下的牌这次无法选择。", count, shown)
-               : base::Format("牌组有 {0} 张，面板只画得下 {1} 张 —— 剩下的牌这次无法选择（牌组太大时请改面板列数）。",
-                              count, shown));
+    MakePageButtons(node, page, DoneButtonY, [this](int pageIndex) { ShowPage(pageIndex); });
+}
+
+void CardPickerPanel::ShowPage(int pageIndex) const {
+    for (int i = 0; i < base::Count(_pages); ++i) _pages[i]->SetActive(i == pageIndex);
 }
 
 bool CardPickerPanel::ProbeFaces() {
@@ -103,25 +114,27 @@ bool CardPickerPanel::ProbeFaces() {
     return true;
 }
 
-CardPickerPanel::Slot CardPickerPanel::BuildFaceSlot(int index) {
-    const Ref<CardView> face = MakeBoundFace(index);
-    if (!face) {
-        const Vec2 size{_grid.CellWidth - 2 * CardGrid::CellPadding, std::max(_grid.CardHeight(), TextSlotSize.y)};
-        return BuildTextSlot(index, _grid.CellCenter(index), size, 16);
-    }
+CardPickerPanel::Slot CardPickerPanel::BuildFaceSlot(Ref<Node> page, int index, int cell) {
+    const Ref<CardView> face = MakeBoundFace(page, index);
+    if (!face) return BuildFaceFallbackSlot(page, index, cell);
     Transform& transform = face->Owner().transform;
-    transform.Place(anchor::Centre, anchor::Centre, _grid.CardCenter(index), transform.size);
+    transform.Place(anchor::Centre, anchor::Centre, _grid.CardCenter(cell), transform.size);
     if (!_state.IsEligible(index)) Fade(*face, IneligibleFaceAlpha);
     return {OverlayCard::AddFaceButton(*face, [this, index] { ClickCard(index); }),
-            MakeText(Root(), base::Format("牌位状态{}", index), _grid.CaptionCenter(index),
+            MakeText(page, base::Format("牌位状态{}", index), _grid.CaptionCenter(cell),
                      {_grid.CellWidth, CardGrid::CaptionHeight}, 20, "", ui::PanelInk::Hint),
             face};
 }
 
-Ref<CardView> CardPickerPanel::MakeBoundFace(int index) {
+CardPickerPanel::Slot CardPickerPanel::BuildFaceFallbackSlot(Ref<Node> page, int index, int cell) {
+    const Vec2 size{_grid.CellWidth - 2 * CardGrid::CellPadding, std::max(_grid.CardHeight(), TextSlotSize.y)};
+    return BuildTextSlot(page, index, _grid.CellCenter(cell), size, 16);
+}
+
+Ref<CardView> CardPickerPanel::MakeBoundFace(Ref<Node> page, int index) {
     Ref<CardView> face;
     Guard(base::Format("建卡面时抛异常（第 {0} 张）：", index),
-          [&] { face = CardFaceTemplate::Create(Root(), CardSizeTier::Shop); });
+          [&] { face = CardFaceTemplate::Create(page, CardSizeTier::Shop); });
     if (!face) return {};
     face->SetEnabled(false);
     if (Guard(base::Format("卡面绑定失败（第 {0} 张，这一格退回文字）：", index), [&] { BindFace(*face, index); })) {
@@ -131,8 +144,8 @@ Ref<CardView> CardPickerPanel::MakeBoundFace(int index) {
     return {};
 }
 
-CardPickerPanel::Slot CardPickerPanel::BuildTextSlot(int index, Vec2 position, Vec2 size, float fontSize) {
-    const TextButton made = MakeButton(Root(), _cards[index]->DisplayNameWithUpgrade(), position, size,
+CardPickerPanel::Slot CardPickerPanel::BuildTextSlot(Ref<Node> page, int index, Vec2 position, Vec2 size, float fontSize) {
+    const TextButton made = MakeButton(page, _cards[index]->DisplayNameWithUpgrade(), position, size,
                                        {0.22f, 0.22f, 0.26f, 1}, [this, index] { ClickCard(index); });
     made.label->fontSize = fontSize;
     if (!_state.IsEligible(index)) made.label->color = ui::PanelInk::SoldOut;

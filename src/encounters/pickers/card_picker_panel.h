@@ -12,7 +12,7 @@ class CardView;
 namespace encounters {
 
 /// Lets the player pick up to so many cards of a list. A pick is handed to the opener at once and never undone. The
-/// panel closes with the last pick that is wanted, or when the player has had enough.
+/// panel closes with the last pick that is wanted, or when the player has had enough. A long list comes in pages.
 class CardPickerPanel final : public Overlay {
 public:
     using CardTest = std::function<bool(const rules::CardPtr&)>;
@@ -47,13 +47,17 @@ private:
     void OnClosing() override { _onPick = nullptr; }
 
     void BuildUi(const std::string& title, const std::string& hint);
-    void BuildSlots();
+    void BuildPages();
+    void BuildPage(const CardPage& page, bool faces);
     bool ProbeFaces();
-    Slot BuildFaceSlot(int index);
-    engine::Ref<battle_screen::CardView> MakeBoundFace(int index);
-    Slot BuildTextSlot(int index, engine::Vec2 position, engine::Vec2 size, float fontSize);
+    // `index` counts among all the cards, `cell` from the start of the page.
+    Slot BuildFaceSlot(engine::Ref<engine::Node> page, int index, int cell);
+    Slot BuildFaceFallbackSlot(engine::Ref<engine::Node> page, int index, int cell);
+    Slot BuildTextSlot(engine::Ref<engine::Node> page, int index, engine::Vec2 position, engine::Vec2 size, float fontSize);
+    engine::Ref<battle_screen::CardView> MakeBoundFace(engine::Ref<engine::Node> page, int index);
 
     void BindFace(battle_screen::CardView& face, int index) const;
+    void ShowPage(int pageIndex) const;
     void ShowPicked(int index);
     void RefreshProgress();
 
@@ -62,7 +66,8 @@ private:
     PickCallback _onPick;
     std::string _pickedLabel;
     CardGrid _grid;
-    /// One for each card, also for those that are not shown.
+    std::vector<engine::Ref<engine::Node>> _pages;
+    /// One for each card.
     std::vector<Slot> _slots;
     engine::Ref<engine::Label> _summary;
     engine::Ref<engine::Label> _doneLabel;

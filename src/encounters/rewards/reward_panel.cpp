@@ -8,7 +8,6 @@
 #include "rules/cards/card_instance.h"
 #include "rules/cyber/cyber_part_info.h"
 #include "rules/relics/relic_data.h"
-#include "run/state/run_state.h"
 #include "ui/hooks/reward_gate.h"
 #include "ui/text/reward_text.h"
 
@@ -27,6 +26,8 @@ constexpr OverlayKind Kind{
     .missingBodyEnding = "（Clock::Scale=0）冻住地图。",
 };
 
+constexpr float RelicRowY = -20;
+constexpr float PartRowY = -110;
 constexpr float CardSpacing = 330;
 constexpr PlainCardLook OfferLook{
     .size{260, 280},
@@ -86,9 +87,7 @@ void RewardPanel::BuildHeader(const std::string& titleOverride, bool showGold) {
     if (showGold) {
         MakeText(Root(), "金币行", {0, 245}, {1400, 40}, 26,
                  base::Format("金币 +{0}（自动获得，不需要选择）", _roll.gold), PanelInk::Gold);
-        const Ref<Label> purse = MakeText(Root(), "金币", {}, {}, 26, base::Format("金币 {0}", run::RunState::Gold()),
-                                          PanelInk::Gold, TextAlignment::TopLeft);
-        purse->Owner().transform = place::At(anchor::TopLeft, {24, -18}, {400, 40});
+        MakePurse(Root());
     }
     _stepHint = MakeText(Root(), "提示", {0, 200}, {1500, 40}, 24,
                          "点一张牌直接加入牌组（右键看升级后）；三张牌会消失，然后是遗物/义体", PanelInk::Hint);
@@ -100,10 +99,10 @@ void RewardPanel::BuildCards() {
     for (int i = 0; i < CardCount(); ++i) {
         const rules::CardData* data = _roll.cards[i];
         if (!data) continue;
-        const bool upgraded = _roll.IsUpgraded(i);
         _offers[i].card = OverlayCard(_stepOne, battle_screen::CardSizeTier::Large,
                                       {RowOffset(i, CardCount(), CardSpacing), CardCenterY}, OfferLook,
-                                      rules::MakeCard(data, upgraded), OfferText(*data, upgraded, false));
+                                      rules::MakeCard(data), "");
+        RefreshCardLabel(i);
         _offers[i].card.MakeClickable([this, i] { ClaimCard(i); }, [this, i] { ToggleUpgradePreview(i); });
     }
 }
@@ -111,10 +110,11 @@ void RewardPanel::BuildCards() {
 void RewardPanel::BuildRows() {
     _stepTwo = MakePage(Root(), "第二步_遗物义体", false);
     const rules::RelicData* relic = _roll.relic;
-    _relicRow = MakeRow(-20, RelicRowLabel(relic), relic ? ui::RewardText::Describe(relic->Description()) : "",
+    _relicRow = MakeRow(RelicRowY, RelicRowLabel(relic), relic ? ui::RewardText::Describe(relic->Description()) : "",
                         relic != nullptr, [this] { ClaimRelic(); });
+    if (relic) PanelArt::Icon(_stepTwo, relic->Icon(), {135, RelicRowY}, {56, 56});
     const bool hasPart = _roll.hasPart;
-    _partRow = MakeRow(-110, hasPart ? "义体「" + rules::CyberPartInfo::NameOf(_roll.part) + "」" : "义体（这次没有）",
+    _partRow = MakeRow(PartRowY, hasPart ? "义体「" + rules::CyberPartInfo::NameOf(_roll.part) + "」" : "义体（这次没有）",
                        hasPart ? rules::CyberPartInfo::EffectOf(_roll.part) : "", hasPart, [this] { ClaimPart(); });
 }
 
@@ -123,6 +123,7 @@ RewardPanel::Row RewardPanel::MakeRow(float y, std::string label, const std::str
     constexpr float TextWidth = 760;
     Row row;
     row.pending = offered;
+    PanelArt::Plate(_stepTwo, "行底", place::Centred({0, y - 2}, {1400, 84}));
     row.label = MakeText(_stepTwo, "行标签", {-280, y + 20}, {TextWidth, 30}, 24, std::move(label), PanelInk::Ink,
                          TextAlignment::Right);
     Guard("效果描述那一行没建出来（只少这一行，其它照旧）：", [&] {
@@ -137,10 +138,15 @@ RewardPanel::Row RewardPanel::MakeRow(float y, std::string label, const std::str
 
 void RewardPanel::ToggleUpgradePreview(int index) {
     if (!IsOffered(index) || _roll.IsUpgraded(index)) return;
-    Offer& offer = _offers[index];
+    _offers[index].previewing = !_offers[index].previewing;
+    RefreshCardLabel(index);
+}
+
+void RewardPanel::RefreshCardLabel(int index) const {
+    const Offer& offer = _offers[index];
     const rules::CardData* data = _roll.cards[index];
-    offer.previewing = !offer.previewing;
-    offer.card.Show(rules::MakeCard(data, offer.previewing), OfferText(*data, false, offer.previewing));
+    const bool upgraded = _roll.IsUpgraded(index);
+    offer.card.Show(rules::MakeCard(data, upgraded || offer.previewing), OfferText(*data, upgraded, offer.previewing));
 }
 
 void RewardPanel::ClaimCard(int index) {

@@ -62,6 +62,7 @@ private:
 
     void BuildHeader(const std::string& titleOverride, bool showGold);
     void BuildCards();
+    void RefreshCardLabel(int index) const;
     void BuildRows();
     Row MakeRow(float y, std::string label, const std::string& description, bool offered, Callback onClaim);
 

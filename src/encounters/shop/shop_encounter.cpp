@@ -5,15 +5,14 @@
 #include "encounters/shop/plain/shop_panel.h"
 #include "encounters/shop/shelf/shop_template_panel.h"
 #include "encounters/shop/shop_clerk.h"
+#include "encounters/map/consume_command.h"
 #include "encounters/shop/shop_roller.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/field_visitor.h"
-#include "engine/scene/scenes.h"
 #include "rules/cards/card_reward_pool.h"
 #include "run/rewards/relic_pool.h"
 #include "run/state/run_state.h"
 #include "ui/hooks/scene_interaction_save.h"
-#include "ui/scenes/scene_flow.h"
 
 namespace encounters {
 namespace {
@@ -65,8 +64,7 @@ std::vector<engine::DebugCommand> ShopEncounter::DebugCommands() {
         _used = false;
         Open();
     };
-    return {{"调试/立刻开一次店", openNow},
-            {"调试/标记为已消耗并重载本场景（验证读档跳过）", [this] { ConsumeAndReload(); }}};
+    return {{"调试/立刻开一次店", openNow}, ConsumeAndReloadCommand(*this, "[商店] ")};
 }
 
 void ShopEncounter::OnWake() {
@@ -115,14 +113,6 @@ void ShopEncounter::OpenPanel(const ShopStock& stock, const rules::CardRewardPoo
     if (useTemplatePanel && TryOpenTemplatePanel(clerk, stock, deliver, leave)) return;
     ShopPanel::Open(stock, deliver, leave, panelBackground, panelButton, couponPool,
                     [clerk](const rules::CardData* card) { clerk.DeliverCoupon(card); });
-}
-
-void ShopEncounter::ConsumeAndReload() {
-    if (MarkConsumed().empty()) {
-        Clerk().Log("这家店没有场景键，无法标记为已消耗。", LogLevel::Warning);
-        return;
-    }
-    ui::SceneFlow::LoadDirect(engine::Scenes::ActiveName());
 }
 
 }  // namespace encounters

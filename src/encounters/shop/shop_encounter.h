@@ -47,7 +47,6 @@ private:
     const run::RelicPool* ResolveRelicPool() const;
     void Spend(const ShopStock& stock);
     void OpenPanel(const ShopStock& stock, const rules::CardRewardPool* couponPool);
-    void ConsumeAndReload();
 
     bool _used = false;
 };

@@ -31,10 +31,6 @@ std::string DescriptionOf(const ShopItem& item) {
     return DescribeItem(item);
 }
 
-std::string GoldLine(int gold) {
-    return base::Format("金币 {}", gold);
-}
-
 std::string PriceText(int price, int gold) {
     return gold < price ? base::Format("{} 金（钱不够）", price) : base::Format("{} 金", price);
 }

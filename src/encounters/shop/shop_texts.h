@@ -21,7 +21,6 @@ std::string DescribeItem(const ShopItem& item);
 /// The effect of any offer.
 std::string DescriptionOf(const ShopItem& item);
 
-std::string GoldLine(int gold);
 /// Says so when the gold is short.
 std::string PriceText(int price, int gold);
 

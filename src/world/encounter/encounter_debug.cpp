@@ -3,10 +3,9 @@
 #include "battle/enemies/monster_pool.h"
 #include "battle/launch/battle_launcher.h"
 #include "battle/launch/battle_starter.h"
+#include "encounters/map/consume_command.h"
 #include "engine/scene/node.h"
 #include "run/marks/pool_progress.h"
-#include "run/marks/scene_marks.h"
-#include "ui/scenes/scene_flow.h"
 #include "world/encounter/monster_encounter.h"
 #include "world/map_geometry.h"
 
@@ -41,7 +40,7 @@ std::vector<engine::DebugCommand> EncounterDebug::Commands(MonsterEncounter& enc
         {"调试/打印状态（含池标记）", [&] { LogState(encounter); }},
         {"调试/重置所有池标记（重开一局）", ResetAllMarks},
         {"调试/强制回到可触发状态", [&] { ForceIdle(encounter); }},
-        ConsumeAndReloadCommand(encounter, Tag),
+        encounters::ConsumeAndReloadCommand(encounter, Tag),
     };
 }
 
@@ -62,15 +61,6 @@ void EncounterDebug::LogState(const MonsterEncounter& encounter) {
 void EncounterDebug::ForceIdle(MonsterEncounter& encounter) {
     encounter.AbandonBattle();
     base::LogInfo("{}状态已强制放回 Idle（这一场的结果会被当作过期结果丢弃）。", Tag);
-}
-
-engine::DebugCommand ConsumeAndReloadCommand(engine::Component& oneShot, std::string_view logTag) {
-    return {"调试/标记为已消耗并重载本场景（验证读档跳过）", [&oneShot, logTag] {
-                const std::string key = run::SceneMarkKeys::For(&oneShot.Owner());
-                if (key.empty()) return base::LogWarning("{}「{}」没有场景键，无法标记。", logTag, oneShot.Name());
-                run::SceneMarks::MarkConsumedKey(key);
-                ui::SceneFlow::LoadDirect(oneShot.Owner().SceneName());
-            }};
 }
 
 }  // namespace world

@@ -18,7 +18,4 @@ private:
     static void ForceIdle(MonsterEncounter& encounter);
 };
 
-/// For any one-shot object: marks its node as used up and loads the scene again, to show that it stays away.
-engine::DebugCommand ConsumeAndReloadCommand(engine::Component& oneShot, std::string_view logTag);
-
 }  // namespace world

@@ -8,7 +8,7 @@
 #include "run/marks/scene_marks.h"
 #include "run/state/run_state.h"
 #include "ui/scenes/scene_flow.h"
-#include "world/encounter/encounter_debug.h"
+#include "encounters/map/consume_command.h"
 #include "world/encounter/monster_encounter.h"
 #include "world/exit/boss_relic_flow.h"
 #include "world/exit/floor_intro.h"
@@ -48,7 +48,7 @@ std::vector<engine::DebugCommand> FloorExit::DebugCommands() {
             Tag, Name(), nextSceneName, Used(), _pending, _used, autoNextFloor, nextFloor, requireAllEncountersCleared,
             CountEncountersLeft(), RunState::Describe());
     };
-    return {{"调试/立刻走一次出口", [this] { TryExit(); }}, ConsumeAndReloadCommand(*this, Tag), {"调试/打印状态", logState}};
+    return {{"调试/立刻走一次出口", [this] { TryExit(); }}, encounters::ConsumeAndReloadCommand(*this, Tag), {"调试/打印状态", logState}};
 }
 
 void FloorExit::OnWake() {

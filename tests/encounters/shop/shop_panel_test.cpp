@@ -73,6 +73,7 @@ TEST_F(ShopPanelTest, OneCardOfAPagedDeckCanBeRemoved) {
     game.ClickText("取消");
     game.ClickText("移除一张牌（免费）");
     EXPECT_TRUE(game.Sees("第 1/2 页（第 1~35 张 / 共 36 张）"));
+    EXPECT_FALSE(game.CanReach("按钮_买")) << "a click between two cards must not buy what lies behind them";
 
     game.ClickText("下一页");
     game.ClickText("透支+");

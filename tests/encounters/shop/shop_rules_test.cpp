@@ -1,4 +1,4 @@
-#include "encounters/shop/paging.h"
+#include "encounters/overlay/paging.h"
 #include "encounters/shop/plain/shop_layout.h"
 #include "encounters/shop/shelf/shelf_rules.h"
 #include "encounters/shop/shelf/shop_info_area.h"

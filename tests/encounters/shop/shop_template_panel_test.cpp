@@ -45,6 +45,7 @@ TEST_F(ShopTemplatePanelTest, TheSelectedItemIsBoughtOnceAndOnlyWithEnoughGold) 
     EXPECT_EQ(game.TextOf("Value"), "已售出（200 金）");
     EXPECT_EQ(game.TextOf("Cyberware"), "义体「心脏」\n（已售出）");
     EXPECT_EQ(RunState::Gold(), 0);
+    EXPECT_EQ(game.TextOf("金币"), "金币 0");
     EXPECT_THAT(delivered, ElementsAre("义体「心脏」 200"));
 }
 

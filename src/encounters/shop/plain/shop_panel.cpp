@@ -135,7 +135,7 @@ void ShopPanel::HideSteps() const {
 }
 
 void ShopPanel::RefreshGold() const {
-    if (_goldLine) _goldLine->text = shop_text::GoldLine(RunState::Gold());
+    if (_goldLine) _goldLine->text = GoldLine(RunState::Gold());
 }
 
 void ShopPanel::RefreshButtons() const {

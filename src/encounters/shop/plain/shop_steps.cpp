@@ -4,7 +4,6 @@
 #include "base/numbers.h"
 #include "encounters/overlay/overlay_card.h"
 #include "encounters/overlay/panel_art.h"
-#include "encounters/shop/paging.h"
 #include "encounters/shop/plain/shop_layout.h"
 #include "encounters/shop/shop_texts.h"
 #include "rules/cards/card_instance.h"
@@ -20,24 +19,28 @@ using ui::PanelInk;
 
 constexpr PanelBox TitleBox{{0, 250}, {1500, 48}};
 constexpr PanelBox CaptionBox{{0, 200}, {1500, 36}};
-constexpr PanelBox VeilBox{{0, ShopLayout::CardY}, {1520, 336}};
-constexpr engine::Color VeilColor = engine::Color::FromBytes(0x12, 0x14, 0x2a, 245);
+constexpr float ButtonRowY = -300;
 constexpr engine::Color RemoveCellColor{0.34f, 0.24f, 0.24f, 1};
 
-constexpr PanelBox BottomButtonAt(float x) {
-    return {{x, -300}, {200, 48}};
+/// Hides the stock from the top of the card row down to `bottom`, and the shop's hint: a step could not be read
+/// against them. What it hides cannot be clicked; the shop's other buttons stay usable.
+void Veil(engine::Ref<engine::Node> container, float bottom) {
+    constexpr float Width = 1540;
+    const float top = ShopLayout::CardY + ShopLayout::CardHalfHeight() + ShopLayout::CardBuyGap;
+    PanelArt::Plate(container, "字底", engine::place::Centred({0, (top + bottom) / 2}, {Width, top - bottom}))->pointerTarget = true;
+    PanelArt::Plate(container, "按钮底", engine::place::Centred({0, ButtonRowY + 2}, {Width, 56}));
 }
 
-void BeginStep(const ShopWidgets& step, std::string title) {
+void BeginStep(const ShopWidgets& step, std::string title, const PanelBox& lastCell) {
     Overlay::ClearPage(step.Parent());
-    // The step's texts could not be read against the card faces. The shop's own buttons stay clear of the veil.
-    engine::MakeImage(step.Parent(), "字底", engine::place::Centred(VeilBox.position, VeilBox.size), VeilColor);
+    const float cardsBottom = ShopLayout::CardY - ShopLayout::CardHalfHeight();
+    Veil(step.Parent(), std::min(cardsBottom, lastCell.Area().min.y) - 5);
     step.Text("标题", TitleBox, 34, std::move(title), PanelInk::Ink);
 }
 
 void EndStep(const ShopWidgets& step) {
     const engine::Ref<engine::Node> container = step.Parent();
-    step.Button("取消", BottomButtonAt(0), button_color::Neutral, [container] { container->SetActive(false); });
+    step.Button("取消", {{0, ButtonRowY}, {200, 48}}, button_color::Neutral, [container] { container->SetActive(false); });
     container->SetActive(true);
 }
 
@@ -54,7 +57,7 @@ void ShowRemoveStep(const ShopWidgets& step, int page, const std::function<void(
     const CardPage shown =
         ResolveRemovePage(base::Count(deck), ShopLayout::RemoveColumns * ShopLayout::RemoveRowsPerPage, page);
 
-    BeginStep(step, RemoveTitle(shown, base::Count(deck)));
+    BeginStep(step, RemoveTitle(shown, base::Count(deck)), ShopLayout::RemoveCell(shown.end - shown.start - 1));
     for (int i = shown.start; i < shown.end; ++i) {
         if (const rules::CardPtr card = deck[i]) {
             step.Button(card->DisplayNameWithUpgrade(), ShopLayout::RemoveCell(i - shown.start), RemoveCellColor,
@@ -62,19 +65,13 @@ void ShowRemoveStep(const ShopWidgets& step, int page, const std::function<void(
         }
     }
     if (deck.empty()) step.EmptyNotice("（牌组是空的，没什么可移除）");
-    if (shown.totalPages > 1) {
-        const auto addTurner = [&](const char* label, float x, int toPage, bool available) {
-            const auto turn = [step, toPage, choose] { ShowRemoveStep(step, toPage, choose); };
-            step.Button(label, BottomButtonAt(x), button_color::Neutral, turn).button->interactable = available;
-        };
-        addTurner("上一页", -380, shown.page - 1, shown.HasPrevious());
-        addTurner("下一页", 380, shown.page + 1, shown.HasNext());
-    }
+    step.Host().MakePageButtons(step.Parent(), shown, ButtonRowY,
+                                [step, choose](int target) { ShowRemoveStep(step, target, choose); });
     EndStep(step);
 }
 
 void ShowFreeCardStep(const ShopWidgets& step, const run::CardList& choices, const CouponDelivery& choose) {
-    BeginStep(step, "白嫖券：选一张免费拿走（只这一次）");
+    BeginStep(step, "白嫖券：选一张免费拿走（只这一次）", ShopLayout::CouponCell(base::Count(choices) - 1));
     step.Text("说明", CaptionBox, 22,
               "候选 5 张的稀有度分布与商店一致（2 普通 + 2 罕见 + 1 稀有）；不花钱，直接进牌组。", PanelInk::Hint);
     if (choices.empty()) step.EmptyNotice("（抽不出候选卡 —— 卡牌奖励池是空的？这一步作废，不消耗次数）");

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "battle_screen/cards/card_view.h"
+#include "encounters/overlay/overlay.h"
 #include "encounters/shop/shop_texts.h"
 
 namespace encounters {
@@ -79,7 +80,7 @@ std::string BuyLabelFor(const ShopItem* selected, const ShopPurse& purse) {
 }
 
 InfoContent InfoFor(const ShopItem* selected, const ShopPurse& purse) {
-    if (!selected) return {NoSelectionTitle, NoSelectionDescription, shop_text::GoldLine(purse.gold)};
+    if (!selected) return {NoSelectionTitle, NoSelectionDescription, GoldLine(purse.gold)};
     return {selected->DisplayName(), shop_text::DescriptionOf(*selected), ValueTextFor(*selected, purse)};
 }
 

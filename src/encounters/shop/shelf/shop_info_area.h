@@ -11,11 +11,15 @@ namespace encounters {
 /// The part of the authored layout that tells the selected item's name, effect and price, above the buy button.
 class ShopInfoArea {
 public:
-    static constexpr PanelBox NameBox{{-121, 278}, {200, 50}};
-    static constexpr PanelBox DescBox{{0, 90}, {440, 230}};
-    static constexpr PanelBox ValueBox{{90, -63}, {200, 50}};
+    static constexpr float NameX = -121, NameY = 278, NameWidth = 200, NameHeight = 50;
+    static constexpr float DescX = 0, DescY = 90, DescWidth = 440, DescHeight = 230;
+    static constexpr float ValueX = 90, ValueY = -63, ValueWidth = 200, ValueHeight = 50;
     /// Where the layout is expected to have put the button.
-    static constexpr PanelBox BuyBox{{1, -226}, {250, 120}};
+    static constexpr float BuyX = 1, BuyY = -226, BuyWidth = 250, BuyHeight = 120;
+    static constexpr PanelBox NameBox{{NameX, NameY}, {NameWidth, NameHeight}};
+    static constexpr PanelBox DescBox{{DescX, DescY}, {DescWidth, DescHeight}};
+    static constexpr PanelBox ValueBox{{ValueX, ValueY}, {ValueWidth, ValueHeight}};
+    static constexpr PanelBox BuyBox{{BuyX, BuyY}, {BuyWidth, BuyHeight}};
     static constexpr float NameFontSize = 40;
     static constexpr float DescFontSize = 26;
     static constexpr float ValueFontSize = 40;

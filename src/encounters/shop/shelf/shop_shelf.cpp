@@ -45,9 +45,9 @@ Ref<CardView> MakeFace(Ref<Node> slot, const rules::CardData* card) {
 std::string ShopShelf::SlotNodeName(ShopItemKind kind, int slotIndex) {
     if (slotIndex < 0) return "";
     switch (kind) {
-        case ShopItemKind::Card: return slotIndex < CardSlotCount ? base::Format("Card{}", slotIndex + 1) : "";
-        case ShopItemKind::Relic: return slotIndex < RelicSlotCount ? base::Format("Relic{}", slotIndex + 1) : "";
-        default: return slotIndex < PartSlotCount ? "Cyberware" : "";
+        case ShopItemKind::Card: return slotIndex < CardSlotCount ? CardSlotNames[slotIndex] : "";
+        case ShopItemKind::Relic: return slotIndex < RelicSlotCount ? RelicSlotNames[slotIndex] : "";
+        default: return slotIndex < PartSlotCount ? PartSlotName : "";
     }
 }
 
@@ -95,15 +95,21 @@ std::vector<ShopShelf::SlotUi> ShopShelf::ResolveSlots(Ref<Node> layout, ShopIte
             shop_binding::ReportMissingNode(name);
             continue;
         }
-        SlotUi& slot = slots.emplace_back();
-        slot.node = node;
-        slot.button = node->Get<engine::Button>();
-        slot.image = node->Get<engine::Image>();
-        slot.label = shop_binding::FindFirstText(node);
-        if (!slot.button)
-            base::LogWarning("[商店] 槽位「{}」上没有 Button 组件 —— 这一格点了没反应（模板被改过？）。", name);
+        slots.push_back(MakeSlot(node));
         node->SetActive(false);
     }
+}
+
+ShopShelf::SlotUi ShopShelf::MakeSlot(Ref<Node> node) {
+    SlotUi slot;
+    slot.node = node;
+    slot.button = node->Get<engine::Button>();
+    slot.image = node->Get<engine::Image>();
+    slot.label = shop_binding::FindFirstText(node);
+    if (!slot.button) {
+        base::LogWarning("[商店] 槽位「{}」上没有 Button 组件 —— 这一格点了没反应（模板被改过？）。", node->Name());
+    }
+    return slot;
 }
 
 void ShopShelf::BindCardSlot(SlotUi& slot, const rules::CardData* card) {

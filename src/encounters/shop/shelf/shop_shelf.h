@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ public:
     static constexpr int CardSlotCount = 5;
     static constexpr int RelicSlotCount = 3;
     static constexpr int PartSlotCount = 1;
+    static constexpr std::array<const char*, CardSlotCount> CardSlotNames{"Card1", "Card2", "Card3", "Card4", "Card5"};
+    static constexpr std::array<const char*, RelicSlotCount> RelicSlotNames{"Relic1", "Relic2", "Relic3"};
+    static constexpr const char* PartSlotName = "Cyberware";
     static constexpr float SoldCardFaceAlpha = 0.4f;
 
     /// Empty for a slot that the layout is not expected to have.
@@ -40,6 +44,7 @@ private:
 
     /// Those of the kind that exist, hidden.
     static std::vector<SlotUi> ResolveSlots(engine::Ref<engine::Node> layout, ShopItemKind kind);
+    static SlotUi MakeSlot(engine::Ref<engine::Node> node);
     static void BindCardSlot(SlotUi& slot, const rules::CardData* card);
     static void ShowLabel(const SlotUi& slot, bool shown);
 

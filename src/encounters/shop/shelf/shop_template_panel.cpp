@@ -136,6 +136,7 @@ bool ShopTemplatePanel::BindCanvas() {
     // A shop that cannot be clicked could never be left.
     engine::EnsureEventSystem();
     TryStep("暗底", [&] { MakeDim(node, DimAlpha); });
+    _goldLine = MakePurse(node);
     return true;
 }
 
@@ -185,6 +186,7 @@ bool ShopTemplatePanel::Deliver(const ShopItem& item, int paid) const {
 
 void ShopTemplatePanel::Refresh() const {
     TryStep("刷新商店面板（面板继续开着）", [this] {
+        _goldLine->text = GoldLine(RunState::Gold());
         _info.Show(Selected(), Purse());
         _removeButton.Show(_removal.CanRemove(), _removal.RemoveLabelFor());
         _shelf.Refresh(_items);

@@ -52,6 +52,8 @@ private:
     bool _freeCardUsed = false;
     FreeRemoval _removal;
 
+    /// The information area names the gold only until something is selected.
+    engine::Ref<engine::Label> _goldLine;
     ShopShelf _shelf;
     ShopInfoArea _info;
     /// Empty when the layout offers no removal.

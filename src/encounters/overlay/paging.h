@@ -16,8 +16,7 @@ struct CardPage {
     bool operator==(const CardPage&) const = default;
 };
 
-/// The existing page nearest to `page`; an empty list has one empty page. The shop's removal list and the campfire's
-/// forge list both turn their pages by it.
+/// The existing page nearest to `page`; an empty list has one empty page. Every list of cards turns its pages by it.
 CardPage ResolveRemovePage(int cardCount, int perPage, int page);
 
 }  // namespace encounters

@@ -1,4 +1,4 @@
-#include "encounters/shop/paging.h"
+#include "encounters/overlay/paging.h"
 
 #include <algorithm>
 
