@@ -6,6 +6,7 @@
 #include "engine/assets/field_visitor.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_field.h"
 #include "ui/manager/ui_manager.h"
@@ -128,8 +129,9 @@ void NameInputScreen::OnBeforeShow(const ui::ScreenArgs&) {
 }
 
 engine::Routine NameInputScreen::OnShow() {
-    // Otherwise the key that opened the screen would be typed into it.
     co_await engine::NextFrame{};
+    // The screen would unlock itself only after this step, and a locked field refuses the keyboard.
+    AlphaGroup()->interactable = true;
     if (inputField) inputField->Activate();
 }
 

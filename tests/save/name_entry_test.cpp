@@ -1,0 +1,79 @@
+#include "engine/assets/assets.h"
+#include "engine/clock.h"
+#include "engine/dialogue_tree/tree.h"
+#include "save/name_entry/name_input_screen.h"
+#include "save/saved_game.h"
+#include "ui/manager/ui_manager.h"
+#include "world/dialogue/dialogue_manager.h"
+
+namespace save {
+namespace {
+
+using run::PlayerName;
+using world::DialogueManager;
+
+class NameEntry : public testing::Test, public test::SavedGame {
+protected:
+    NameEntry() {
+        Choose("打卡上班");
+        ui::UIManager::Instance();
+    }
+
+    void Open() {
+        ASSERT_TRUE(NameInputScreen::Open());
+        Wait(0.5f);
+    }
+    std::string Hint() const { return TextOf("Panel/Hint"); }
+};
+
+TEST_F(NameEntry, TakesChineseThroughTheInputMethodAndKeepsIt) {
+    Open();
+    EXPECT_EQ(engine::Clock::Scale(), 0);
+    EXPECT_EQ(Hint(), "最多 12 个字　（0/12）");
+    Screenshot("name_entry_empty");
+    Compose("a pai");
+    Type("<阿派>𠮷");
+    EXPECT_EQ(Hint(), "最多 12 个字　（3/12）");
+    Type("一二三四五六七八九十");
+    Screenshot("name_entry_full");
+    ClickText("就这个名字");
+    Wait(0.5f);
+    EXPECT_FALSE(NameInputScreen::IsOpen());
+    EXPECT_EQ(engine::Clock::Scale(), 1);
+    EXPECT_FALSE(NameInputScreen::OpenIfMissing());
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+
+    Relaunch();
+    EXPECT_EQ(PlayerName::Get(), "阿派𠮷一二三四五六七八");
+}
+
+TEST_F(NameEntry, ABlankNameIsRefusedAndCancellingChangesNothing) {
+    Open();
+    Type(" 　");
+    Click("Confirm");
+    EXPECT_EQ(Hint(), "名字不能是空的，随便写一个字也行");
+    Click("Input");
+    Type("派");
+    EXPECT_EQ(Hint(), "最多 12 个字　（3/12）");
+    ClickText("取消");
+    Wait(0.5f);
+    EXPECT_FALSE(PlayerName::HasName());
+
+    PlayerName::Set("阿派");
+    Open();
+    EXPECT_EQ(TextOf("TextArea/Text"), "阿派");
+}
+
+TEST_F(NameEntry, ADialogueWaitsForItAndItNeverOpensOverADialogue) {
+    WriteAsset("Dialogues/Hello.json", R"({"class": "DialogueTree", "script": [{"say": "你好。"}]})");
+    Open();
+    DialogueManager::Instance()->OpenTreeAsset(engine::Assets::Load<engine::DialogueTree>("Dialogues/Hello"));
+    Step(3);
+    EXPECT_FALSE(DialogueManager::IsAnyDialogueOpen());
+    Click("Cancel");
+    ASSERT_TRUE(StepUntil(DialogueManager::IsAnyDialogueOpen));
+    EXPECT_FALSE(NameInputScreen::Open());
+}
+
+}  // namespace
+}  // namespace save
