@@ -35,7 +35,8 @@ std::vector<Ref<Node>> Furniture(BattleScreenDriver& game) {
         nodes.push_back(game.Find(name));
     }
     for (const auto& slot : game.Hud()->EnemyViews()) {
-        for (const char* part : {"Portrait", "HealthBar", "Intent"}) nodes.push_back(slot->Owner().FindChild(part));
+        for (const char* part : {"Portrait", "HealthBar", "Intent"})
+            nodes.push_back(slot->Owner().FindDescendant(part));
     }
     for (const auto& cell : game.Hud()->Root().GetAllInChildren<BuffIconCell>()) nodes.emplace_back(&cell->Owner());
     return nodes;
@@ -91,7 +92,7 @@ TEST(BattleLook, EveryEnemysIntentsFitTheLowestCanvas) {
     for (const std::string& path : engine::Assets::List("Enemies", ".json")) {
         plan.enemies = {path.substr(path.rfind('/') + 1)};
         game.StartBattle(plan);
-        for (int turn = 0; turn < 6; ++turn) {
+        for (int turn = 0; turn < 10; ++turn) {
             SCOPED_TRACE(path + ": " + game.Slot()->intentText->text);
             game.Hud()->SetHint(LongHint);
             game.Step();

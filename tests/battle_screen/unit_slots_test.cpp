@@ -111,13 +111,13 @@ TEST_F(LoneSlot, ListensOnceHoweverOftenItIsBoundAndEnabled) {
 }
 
 TEST_F(LoneSlot, TextsKeepTheirSizeWhileTheIntentOnlyEverShrinks) {
-    const float nameScale = slot->nameText->Owner().WorldScale().x;
     slot->ApplyHeadMountedHealthBar();
-    slot->SetHudLayoutMetrics(2000, 540);  // Room for the whole stack over the largest slot.
+    slot->SetHudLayoutMetrics(1080, 1000);  // Too little room for the stack over the head.
     for (const auto& [asked, drawn, intent] : {std::tuple{0.5f, 0.6f, 0.6f}, std::tuple{3.0f, 3.0f, 1.0f}}) {
         slot->SetBattleScale(asked);
         EXPECT_FLOAT_EQ(slot->background->Owner().WorldScale().x, drawn);
-        EXPECT_FLOAT_EQ(slot->nameText->Owner().WorldScale().x, nameScale);
+        EXPECT_FLOAT_EQ(slot->nameText->Owner().WorldScale().x, 1);
+        EXPECT_FLOAT_EQ(slot->hpText->Owner().WorldScale().x, 1);
         EXPECT_FLOAT_EQ(slot->shieldText->Owner().WorldScale().x, 1);
         EXPECT_FLOAT_EQ(slot->intentText->Owner().WorldScale().x, intent);
     }

@@ -324,7 +324,7 @@ TEST_F(CombatContent, EnemiesPutTheirBuffsWhereTheyWork) {
             EXPECT_TRUE(!IsA<ResonanceBuffData>(move.buff) || move.kind == EnemyMoveKind::RemoveSelfBuff);
         }
         EXPECT_LE(mostLines, 3);
-        EXPECT_LE(enemy->battleScale, mostLines == 3 ? 1.25f : 1.4f);
+        EXPECT_LE(enemy->battleScale, mostLines == 3 ? 1.1f : 1.25f);
     }
 }
 

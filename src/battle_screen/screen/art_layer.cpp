@@ -143,11 +143,20 @@ void ArtLayer::BindPlayerImageShake() {
 
 void ArtLayer::WatchPlayer() {
     UnwatchPlayer();
+    WatchPlayerHealth();
+    WatchPlayerFeedback();
+}
+
+void ArtLayer::WatchPlayerHealth() {
     const Ref<battle::Health> health = PlayerHealth(_hud);
-    if (!health) return;
+    if (!health || !_battleHealthFill) return;
     _playerHealthChanged = health->HealthChanged.Subscribe([this](int, int) { RefreshBattleHealthBar(); });
-    _playerDamaged = health->Damaged.Subscribe([this](int) { HandlePlayerDamaged(); });
     RefreshBattleHealthBar();
+}
+
+void ArtLayer::WatchPlayerFeedback() {
+    if (const Ref<battle::Health> health = PlayerHealth(_hud))
+        _playerDamaged = health->Damaged.Subscribe([this](int) { HandlePlayerDamaged(); });
 }
 
 void ArtLayer::UnwatchPlayer() {

@@ -60,6 +60,8 @@ private:
                                std::string_view whenWrongType) const;
     void HoistBattleArtNodes();
     void ApplyHoistNudge(std::string_view nodeName, engine::Node& node) const;
+    void WatchPlayerHealth();
+    void WatchPlayerFeedback();
     void HandlePlayerDamaged() const;
 
     const HudContext& _hud;

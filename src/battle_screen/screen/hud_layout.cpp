@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "battle_screen/units/buff_grid.h"
 
 namespace battle_screen {
 
@@ -11,8 +12,6 @@ using engine::Rect;
 using engine::Vec2;
 
 namespace {
-
-constexpr float BuffRowHeight = 88;
 
 float MiddleY(float canvasHeight) {
     return (canvasHeight > 0 ? canvasHeight : DefaultCanvasHeight) / 2;
@@ -23,7 +22,7 @@ Rect Above(const Rect& below, float gap, Vec2 size) {
 }
 
 Rect BuffBarAbove(const Rect& below, float gap, int rows) {
-    return Above(below, gap, {PlayerBuffBarWidth, BuffRowHeight * (rows < 1 ? PlayerBuffBarMaxRows : rows)});
+    return Above(below, gap, {PlayerBuffBarWidth, buff_grid::RowHeight * (rows < 1 ? PlayerBuffBarMaxRows : rows)});
 }
 
 }  // namespace

@@ -54,13 +54,11 @@ bool TryRestartCurrentBattle(std::string& reason) {
 
 bool TryReturnToMainMenu(std::string& reason) {
     const std::string_view title = ui::SceneFlow::TitlePageScene;
-    if (!run::RunState::HasRun()) {
-        reason = "这一局还没开始（或者已经结束）—— 没有可回去的进度，不切标题页。";
-        return FailToReturn("被拒绝", reason);
-    }
-    if (!ui::SceneFlow::IsRegistered(title)) {
-        reason = Format("场景「{}」不在场景列表里（或者名字拼错了），不切场景。", title);
-        return FailToReturn("失败", reason);
+    const bool hasRun = run::RunState::HasRun();
+    if (!ShouldLoadTitlePage(ui::SceneFlow::IsRegistered(title), hasRun)) {
+        reason = hasRun ? Format("场景「{}」不在场景列表里（或者名字拼错了），不切场景。", title)
+                        : "这一局还没开始（或者已经结束）—— 没有可回去的进度，不切标题页。";
+        return FailToReturn(hasRun ? "失败" : "被拒绝", reason);
     }
     if (const auto failure = base::Attempt([&] { ui::SceneFlow::LoadDirect(title); })) {
         reason = Format("加载标题页「{}」时抛异常（{}）。", title, failure->Text());
@@ -75,10 +73,10 @@ void PausePage::EnsurePausePage() {
     if (_pausePage) return;
     const PickerWidgets& widgets = _hud.Widgets();
     const auto rowY = [](int row) { return PickerRowY(row, PauseRowCount); };
-    _pausePage = MakeBackdrop(&_hud.Root(), "PausePage", engine::place::Stretched(), VeilColor);
-    _pausePage->SetActive(false);
+    const Ref<Node> page = MakeBackdrop(&_hud.Root(), "PausePage", engine::place::Stretched(), VeilColor);
+    page->SetActive(false);
     const Ref<Node> panel = MakeBackdrop(
-        _pausePage, "Panel", engine::place::Centred({}, {PickerWidth, PickerPanelHeight(PauseRowCount)}), PanelColor);
+        page, "Panel", engine::place::Centred({}, {PickerWidth, PickerPanelHeight(PauseRowCount)}), PanelColor);
     widgets.FramePanel(panel);
 
     const auto addButton = [&](int row, std::string name, Action action, void (PausePage::*handle)()) {
@@ -94,6 +92,8 @@ void PausePage::EnsurePausePage() {
     addButton(3, "ReturnToMenu", Action::ReturnToMainMenu, &PausePage::HandlePauseReturnToMenuClicked);
     _pauseHintText = widgets.MakePickerLabel(panel, "Hint", "", HintFontSize, {0, rowY(4)}, false);
     _pauseHintText->color = HintColor;
+    // Kept only when whole: a veil without its buttons would hold the fight for good.
+    _pausePage = page;
 }
 
 void PausePage::HandlePauseClicked() {
@@ -166,7 +166,7 @@ void PausePage::HandlePauseRestartClicked() {
 }
 
 void PausePage::HandlePauseReturnToMenuClicked() {
-    if (!std::exchange(_saveRequestedThisPause, true)) {
+    if (ShouldRequestSaveOnce(std::exchange(_saveRequestedThisPause, true))) {
         const bool taken = ui::RunSaveHook::RequestSave();
         _hud.Info(Format("暂停页：已请求保存（保存钩子{}）。", taken ? "已接上" : "没接上"));
     }

@@ -14,6 +14,14 @@ constexpr bool ShouldOpenPausePage(bool pageAlreadyOpen, bool fightAlive, bool b
     return fightAlive && !pageAlreadyOpen && !battleOver;
 }
 
+constexpr bool ShouldRequestSaveOnce(bool alreadyRequested) {
+    return !alreadyRequested;
+}
+
+constexpr bool ShouldLoadTitlePage(bool titlePageRegistered, bool hasRun) {
+    return titlePageRegistered && hasRun;
+}
+
 /// Also the caption of the action's button.
 std::string RewardExitActionName(ui::RewardExitAction action);
 

@@ -100,7 +100,6 @@ void EnemyRowSettings::VisitFields(engine::FieldVisitor& visit) {
     visit("enemySlotTemplate", enemySlotTemplate);
     visit("enemySpacing", enemySpacing);
     visit("playerBuffBarGap", playerBuffBarGap);
-    visit("intentTopInset", intentTopInset);
 }
 
 std::string EnemyPortraitChoice::ToString() const {
@@ -129,7 +128,7 @@ void EnemyRow::ClearEnemyViews() {
         view->Unbind();
         view->Owner().Destroy();
     }
-    _watchedPlayerBuffs.Stop();
+    UnbindPlayerBuffWatch();
 }
 
 std::string EnemyRow::DescribeMissingRefs() const {
@@ -181,11 +180,6 @@ void EnemyRow::BuildSlot(Ref<Combatant> enemy) {
     AttachBuffBar(_hud, *node, "Buff栏_" + enemy->Name(), *enemy,
                   {slot_layout::BuffBarOffsetYBelowSlot, buff_grid::EnemyColumns, buff_grid::EnemyMaxRows});
     view->SetBattleScale(ResolveEnemyBattleScale(enemy));
-    // Like the intent, the buffs do not grow with a large enemy: they would reach under the hand.
-    if (const auto bar = node->GetInChildren<BuffBarView>()) {
-        bar->Owner().transform.scale = Vec2{1, 1} * slot_layout::IntentTextLocalScale(view->BattleScale());
-        bar->Refresh();
-    }
 }
 
 const engine::Sprite* EnemyRow::ResolveEnemyPortraitSprite(Ref<Combatant> enemy) {
@@ -206,15 +200,14 @@ void EnemyRow::WarnMissingEnemyDataOnce(const Combatant& enemy) {
 }
 
 void EnemyRow::ApplyEnemyHudCanvasMetrics(EnemySlotView& view) const {
-    view.SetHudLayoutMetrics(CanvasSizeOf(_hud.Root()).y - _settings.intentTopInset,
-                             CentreOnCanvas(view.Owner(), _hud.Root()).y);
+    view.SetHudLayoutMetrics(CanvasSizeOf(_hud.Root()).y, CentreOnCanvas(view.Owner(), _hud.Root()).y);
 }
 
 void EnemyRow::LayoutEnemies() const {
     if (_enemyViews.empty()) return;
     const Vec2 canvas = CanvasSizeOf(_hud.Root());
     const float areaScale = ResolveAreaCanvasScale(*_settings.enemyArea, _hud.Root());
-    const float areaX = CentreOnCanvas(*_settings.enemyArea, _hud.Root()).x;
+    const float areaX = EnemyAreaCenterCanvasX();
     const float baseWidth = BaseEnemySlotWidth();
 
     std::vector<float> widths;
@@ -234,6 +227,10 @@ float EnemyRow::BaseEnemySlotWidth() const {
     return SideOr(_settings.enemySlotTemplate->Owner().LocalRect().Width(), slot_layout::DefaultSlotWidth);
 }
 
+float EnemyRow::EnemyAreaCenterCanvasX() const {
+    return CentreOnCanvas(*_settings.enemyArea, _hud.Root()).x;
+}
+
 void EnemyRow::BindPlayerPanel() {
     const Ref<EnemySlotView> panel = _hud.PlayerPanel();
     const Ref<Combatant> player = _hud.Player();
@@ -244,7 +241,7 @@ void EnemyRow::BindPlayerPanel() {
     panel->SetPauseGate(MakePauseGate());
     _hud.RefreshPlayerPortrait();
     panel->Bind(player, {}, {}, {});
-    _watchedPlayerBuffs.Start(player->Buffs(), [this] { HandlePlayerBuffChanged(); });
+    BindPlayerBuffWatch();
 
     BuffBarPlace place{_settings.playerBuffBarGap, buff_grid::PlayerColumns, buff_grid::PlayerMaxRows, true};
     const Ref<Node> artNode = _hud.BoundPlayerNode();
@@ -253,6 +250,10 @@ void EnemyRow::BindPlayerPanel() {
         place.barWidthOverride = PlayerBuffBarWidth;
     }
     AttachBuffBar(_hud, artNode ? *artNode : panel->Owner(), PlayerBuffBarName, *player, place);
+}
+
+void EnemyRow::BindPlayerBuffWatch() {
+    _watchedPlayerBuffs.Start(_hud.Player()->Buffs(), [this] { HandlePlayerBuffChanged(); });
 }
 
 void EnemyRow::HandlePlayerBuffChanged() {

@@ -25,8 +25,6 @@ struct EnemyRowSettings {
     float enemySpacing = 200;
     /// From the panel's top edge up to the player's buff bar, on a screen whose art has no node for the player.
     float playerBuffBarGap = 6;
-    /// A strip along the top of the canvas that the intents stay out of.
-    float intentTopInset = 0;
 
     void VisitFields(engine::FieldVisitor& visit);
 };
@@ -68,8 +66,11 @@ private:
     void ApplyEnemyHudCanvasMetrics(EnemySlotView& view) const;
     void LayoutEnemies() const;
     float BaseEnemySlotWidth() const;
+    float EnemyAreaCenterCanvasX() const;
 
     void BindPlayerPanel();
+    void BindPlayerBuffWatch();
+    void UnbindPlayerBuffWatch() { _watchedPlayerBuffs.Stop(); }
     void HandlePlayerBuffChanged();
     PauseGate MakePauseGate() const;
 

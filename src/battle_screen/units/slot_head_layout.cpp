@@ -18,7 +18,8 @@ using namespace slot_layout;
 
 namespace {
 
-constexpr float TextOutlineWidth = 2;
+/// The template may ask for a wider one.
+constexpr float TextOutlineWidth = 1;
 
 /// Centres a part of the slot on a rectangle that is measured from the slot's own origin.
 void PlaceAboveHead(Node& part, const Node& slot, const Rect& local, Vec2 size) {
@@ -73,7 +74,7 @@ void SlotHeadLayout::SetBattleScale(float scale) {
     _battleScale = battle::EnemyData::ClampBattleScale(scale);
     _slot.Owner().transform.scale = SlotScaleVector(_battleScale);
     ApplyTextCounterScale(_battleScale);
-    ApplyIntentTextScale(1);
+    ApplyIntentTextScale();
     Reapply();
 }
 
@@ -92,7 +93,7 @@ void SlotHeadLayout::LayOutHead() {
         const Rect local = HeadHpBarLocalRect(height, shrink);
         PlaceAboveHead(*bar, slot, local, local.Size());
     }
-    // The shrink moves the texts closer together; only the intent, which may run to several lines, gets smaller too.
+    // The shrink moves the texts closer together, and leaves their size alone.
     if (const Ref<Label> name = _slot.nameText) {
         PlaceLabel(*name, slot, EnemyNameLocalRect(height), {EnemyNameWidth, EnemyNameHeight});
         MakeNameReadable(*name);
@@ -101,7 +102,7 @@ void SlotHeadLayout::LayOutHead() {
         PlaceLabel(*intent, slot, EnemyIntentLocalRect(height, rows, shrink),
                    {IntentBoxWidth(), IntentBoxHeight(rows)});
         MakeIntentReadable(*intent);
-        ApplyIntentTextScale(shrink);
+        ApplyIntentTextScale();
     }
     if (const Ref<Label> digits = _slot.hpText) {
         PlaceLabel(*digits, slot, HeadHpTextLocalRect(height, shrink), {HeadHpBarWidth, HpDigitsHeight});
@@ -117,9 +118,8 @@ Ref<Node> SlotHeadLayout::ResolveHealthBarRect() const {
     return parent && parent->Get<Image>() ? parent : &_slot.healthFill->Owner();
 }
 
-void SlotHeadLayout::ApplyIntentTextScale(float shrink) {
-    if (_slot.intentText)
-        _slot.intentText->Owner().transform.scale = Vec2{1, 1} * std::min(IntentTextLocalScale(_battleScale), shrink);
+void SlotHeadLayout::ApplyIntentTextScale() {
+    if (_slot.intentText) _slot.intentText->Owner().transform.scale = Vec2{1, 1} * IntentTextLocalScale(_battleScale);
 }
 
 void SlotHeadLayout::ApplyTextCounterScale(float slotScale) {

@@ -31,7 +31,7 @@ public:
 private:
     void LayOutHead();
     engine::Ref<engine::Node> ResolveHealthBarRect() const;
-    void ApplyIntentTextScale(float shrink);
+    void ApplyIntentTextScale();
     void ApplyTextCounterScale(float slotScale);
     void WarnHeadHpBarOnce(std::string_view message);
 
