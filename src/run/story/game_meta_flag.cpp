@@ -1,7 +1,5 @@
 #include "run/story/game_meta_flag.h"
 
-#include <charconv>
-
 #include "base/guarded.h"
 #include "base/scope.h"
 #include "run/story/preference_entry.h"
@@ -141,8 +139,10 @@ std::string GameMetaFlag::Unescape(std::string_view text) {
 }
 
 std::optional<int> GameMetaFlag::TryParseHex(char digit) {
-    int value = 0;
-    return std::from_chars(&digit, &digit + 1, value, 16).ec == std::errc{} ? std::optional(value) : std::nullopt;
+    if (digit >= '0' && digit <= '9') return digit - '0';
+    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+    return std::nullopt;
 }
 
 std::string GameMetaFlag::Describe() {
