@@ -16,7 +16,7 @@ namespace {
 using base::Format;
 
 std::string Rule(char stroke) {
-    return std::string(78, stroke) + "\n";
+    return std::string(78, stroke) += '\n';
 }
 
 std::string DeckName(const TestBench& bench) {
