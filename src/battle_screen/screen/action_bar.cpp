@@ -32,7 +32,6 @@ std::string FormatRoundLabel(int round) {
 void ActionBar::AdoptNextTurnButton(Ref<engine::Button> button) {
     _battleNextTurnButton = button;
     _nextTurnListener = button->Clicked.Subscribe([this] { EndTurnClicked.Raise(); });
-    HideCodeEndTurnButton();
 }
 
 void ActionBar::AdoptPauseButton(Ref<engine::Button> button) {

@@ -22,9 +22,10 @@ public:
 
     ActionBar(const HudContext& hud, const HudSettings& settings) : _hud(hud), _settings(settings) {}
 
-    /// The art's button takes the place of the template's own, which is hidden.
     void AdoptNextTurnButton(engine::Ref<engine::Button> button);
     void AdoptPauseButton(engine::Ref<engine::Button> button);
+    /// For when the art's button has taken the place of the template's own.
+    void HideCodeEndTurnButton() const;
     /// Starts and stops listening to the template's own end-turn button.
     void Subscribe();
     void Unsubscribe() { _endTurnListener.Reset(); }
@@ -41,8 +42,6 @@ public:
     bool IsPauseListenerAttached() const { return bool(_pauseListener); }
 
 private:
-    void HideCodeEndTurnButton() const;
-
     const HudContext& _hud;
     const HudSettings& _settings;
     engine::Ref<engine::Button> _battleNextTurnButton;

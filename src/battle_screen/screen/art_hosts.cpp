@@ -101,7 +101,7 @@ Ref<Node> ResolveVisualRect(const ArtLayer& art, std::string_view nodeName, std:
 }  // namespace
 
 void BindBattleHudArtNodes(const HudContext& hud, const HudSettings& settings, const ArtLayer& art) {
-    if (!art.BattleArt()) return;
+    if (!ShouldBindBattleHudNodes(bool(art.BattleArt()))) return;
     TryStep("产品节点没接完（没接上的那块沿用代码自建的位置，界面照常）：", [&] {
         std::vector<std::string> missing;
         const auto host = [&](std::string_view name) { return ResolveVisualRect(art, name, missing); };

@@ -36,7 +36,7 @@ Ref<Node> ArtLayer::Hoisted(std::string_view nodeName) const {
 }
 
 void ArtLayer::AttachBattleArt(ActionBar& actionBar) {
-    if (!_settings.battleArtTemplate) return;
+    if (!ShouldAttachBattleArt(_settings.battleArtTemplate)) return;
     const bool attached = TryStep("视觉层没挂上（界面照常，只是少一层美术）：", [&] {
         _battleArt = _settings.battleArtTemplate->Instantiate(&_hud.Root());
         _battleArt->transform = engine::place::Stretched();
@@ -50,10 +50,12 @@ void ArtLayer::AttachBattleArt(ActionBar& actionBar) {
 }
 
 void ArtLayer::BindBattleArtControls(ActionBar& actionBar) {
+    if (!ShouldBindBattleArtControls(bool(_battleArt))) return;
     TryStep("视觉层里的节点没接完（血条 / 结束回合 / 暂停可能缺一两个，界面照开）：", [&] {
         BindBattleHealthBar();
-        BindBattleNextTurn(actionBar);
+        const bool nextTurnBound = BindBattleNextTurn(actionBar);
         BindBattlePause(actionBar);
+        if (ShouldHideCodeEndTurnButton(nextTurnBound)) actionBar.HideCodeEndTurnButton();
     });
 }
 
@@ -79,13 +81,14 @@ void ArtLayer::BindBattleHealthBar() {
                      wasFilled ? "，本来就是，没改" : "，原来是 Simple 之类，已改", _battleHealthFill->fillAmount));
 }
 
-void ArtLayer::BindBattleNextTurn(ActionBar& actionBar) const {
+bool ArtLayer::BindBattleNextTurn(ActionBar& actionBar) const {
     const auto button = FindControl<engine::Button>(
         VisualNextTurnName, "视觉层里没找到「NextTurn」节点：「结束回合」继续用代码画的那个按钮（两条路都能跑）。",
         "视觉层里的「NextTurn」没有 Button 组件 ⇒ 它点不了，「结束回合」继续用代码画的那个按钮。");
-    if (!button) return;
+    if (!button) return false;
     _hud.Info(Format("视觉层的「{}」已接到结束回合入口（HandleEndTurnClicked）。", button->Name()));
     actionBar.AdoptNextTurnButton(button);
+    return true;
 }
 
 void ArtLayer::BindBattlePause(ActionBar& actionBar) const {
@@ -99,6 +102,7 @@ void ArtLayer::BindBattlePause(ActionBar& actionBar) const {
 }
 
 void ArtLayer::HoistBattleArtNodes() {
+    if (!ShouldHoistArtNodes(bool(_battleArt))) return;
     TryStep("视觉层节点上浮失败（没搬的节点留在原来的层级，界面照常）：", [&] {
         int lifted = 0;
         for (size_t rank = 0; rank < HoistNodeNames.size(); ++rank) {
@@ -132,7 +136,8 @@ void ArtLayer::ApplyHoistNudge(std::string_view nodeName, Node& node) const {
 void ArtLayer::BindPlayerImageShake() {
     if (!_battleArt) return _hud.Warn("没有视觉层 ⇒ 主角立绘受击时不抖（血量、结束回合和敌人立绘都照常）。");
     const Ref<Node> picture = Hoisted(PlayerImageNodeName);
-    if (!picture) return;  // The lifting has warned.
+    // Every node has a rectangle, and the lifting has warned of a missing one.
+    if (!HurtShakeMath::CanBindUiShake(bool(picture), true)) return;
     TryStep("主角立绘的受击抖动没接上（立绘不抖；界面其它部分照常）：", [&] {
         _playerImageShake = RectHurtShake::Attach(picture, [&hud = _hud] { return hud.IsCombatPaused(); });
         if (!_playerImageShake) return _hud.Warn("主角立绘的受击抖动驱动器没建出来（立绘不抖；界面其它部分照常）。");

@@ -25,6 +25,24 @@ constexpr VisualNodeBind DecideVisualNodeBind(bool nodeFound, bool componentFoun
     return componentFound ? VisualNodeBind::Bind : VisualNodeBind::SkipWrongType;
 }
 
+// When each optional step of dressing the screen is taken.
+
+constexpr bool ShouldAttachBattleArt(bool assigned) {
+    return assigned;
+}
+constexpr bool ShouldBindBattleArtControls(bool artAttached) {
+    return artAttached;
+}
+constexpr bool ShouldHoistArtNodes(bool artAttached) {
+    return artAttached;
+}
+constexpr bool ShouldBindBattleHudNodes(bool artAttached) {
+    return artAttached;
+}
+constexpr bool ShouldHideCodeEndTurnButton(bool visualNextTurnFound) {
+    return visualNextTurnFound;
+}
+
 /// Within 0..1; 0 for what is not a number.
 float ResolveHealthFillAmount(float healthPercent);
 
@@ -52,7 +70,8 @@ public:
 private:
     void BindBattleArtControls(ActionBar& actionBar);
     void BindBattleHealthBar();
-    void BindBattleNextTurn(ActionBar& actionBar) const;
+    /// Answers whether the art has such a button.
+    bool BindBattleNextTurn(ActionBar& actionBar) const;
     void BindBattlePause(ActionBar& actionBar) const;
     /// The component of the named node; without it, empty after one of the two warnings.
     template <class T>
