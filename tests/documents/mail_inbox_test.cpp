@@ -222,11 +222,13 @@ TEST_F(Inbox, TheIconIsHiddenWhileABattleRuns) {
     EXPECT_FALSE(MailInbox::IsIconVisible());
 }
 
-TEST_F(Inbox, ItWorksWithoutItsArt) {
+TEST_F(Inbox, ItBuildsItselfWithoutItsLayoutAndItsArt) {
+    game.WriteAsset("UI/MailInbox.json", R"({"class": "Template", "name": "NoView"})");
     for (const char* name : {"弹窗底图", "选中按钮", "未选中按钮", "邮箱图标", "99+", "❌"}) {
         game.WriteAsset(base::Format("ArtsResources/MailUI/{}.png", name), "broken");
     }
     game.Restart();
+    EXPECT_TRUE(game.log.Has("根物体上没有 MailInboxView，已忽略"));
     EXPECT_EQ(game.log.Count("[邮箱] 找不到"), 6);
     AddMails(98);
     EXPECT_EQ(Badge(), "99+");
@@ -235,6 +237,9 @@ TEST_F(Inbox, ItWorksWithoutItsArt) {
     const engine::Rect panel = game.Find("MailWindow/Panel")->WorldRect();
     EXPECT_LT(game.PixelAt(panel.min + engine::Vec2{1, 1}).r, 0.1f);
     EXPECT_GT(game.PixelAt(panel.min + engine::Vec2{8, 8}).r, 0.9f);
+    game.Click("Mail_通知000/Background");
+    EXPECT_EQ(Subject(), "通知000");
+    EXPECT_EQ(game.TextOf("BodyScroll"), "正文");
     game.ClickText("×");
     FinishFade();
     EXPECT_FALSE(MailInbox::IsOpen());

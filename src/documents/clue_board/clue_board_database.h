@@ -24,6 +24,8 @@ public:
     static void EnsureLoaded();
     static void Reload();
     static void ResetCache();
+    /// Start-up hook for before anything loads.
+    static void ResetOnPlay() { ResetCache(); }
 };
 
 }  // namespace documents
