@@ -16,7 +16,7 @@ constexpr float Margin = 8;
 constexpr float Top = 200;
 constexpr float SwitchWidth = 110;
 constexpr float SwitchHeight = 30;
-constexpr float ListWidth = 440;
+constexpr float ListWidth = 480;
 constexpr float ListHeight = 620;
 constexpr float ScrollHeight = 560;
 

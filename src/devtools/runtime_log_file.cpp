@@ -54,7 +54,7 @@ base::Path RuntimeLogFile::ProjectRoot() {
 }
 
 base::Path RuntimeLogFile::FilePath() {
-    return engine::Application::LogsFolder() / FileName;
+    return ProjectRoot() / FolderName / FileName;
 }
 
 bool RuntimeLogFile::IsOpen() {

@@ -3,6 +3,7 @@
 #include "battle/deck/deck_manager.h"
 #include "battle/fight/fight_manager.h"
 #include "battle/fight/turn_scheduler.h"
+#include "battle/launch/battle_launcher.h"
 #include "battle/units/health.h"
 #include "devtools/sandbox/combat_playground.h"
 #include "engine/assets/assets.h"
@@ -153,6 +154,14 @@ TEST_F(CardTest, SwitchingItOffTakesTheBonusAwayAndTheFileOnlyEverGrows) {
     game.Restart("CardTest");
     game.Step();
     EXPECT_THAT(LogText(), testing::StartsWith(yesterday));
+}
+
+TEST_F(CardTest, ABattleThatIsClearedAwayLeavesThePanelWaiting) {
+    PlayAtSecondEnemy(Inject("敲键盘"));
+    engine::Scenes::FindFirst<battle::BattleLauncher>()->CleanupNow();
+    game.Step(3);
+    EXPECT_TRUE(game.Sees("等待调试台开战"));
+    EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(CardTest, AFileThatCannotBeWrittenLeavesTheConsoleLines) {

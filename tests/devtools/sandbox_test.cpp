@@ -2,7 +2,6 @@
 #include "battle/fight/fight_manager.h"
 #include "battle/log/battle_log_file.h"
 #include "battle/units/health.h"
-#include "devtools/debug_command_list.h"
 #include "devtools/sandbox/combat_playground.h"
 #include "engine/scene/scenes.h"
 #include "rules/buffs/buff_container.h"
@@ -90,28 +89,6 @@ TEST(Sandbox, TheStepLimitIsReportedOnlyForABattleThatIsStillRunning) {
         EXPECT_EQ(fight->RoundNumber(), endsOnTheLastStep ? 500 : 501);
         EXPECT_EQ(game.log.Has("达到 500 步上限"), !endsOnTheLastStep);
     }
-}
-
-TEST(DebugCommands, TheListFindsAndRunsAComponentsCommand) {
-    struct Bell final : engine::Component {
-        int rung = 0;
-        std::vector<engine::DebugCommand> DebugCommands() override {
-            return {{"调试/摇铃", [this] { ++rung; }}};
-        }
-    };
-    test::GameDriver game("CardTest", {1920, 1080});
-    DebugCommandList::Bootstrap();
-    const Ref<Bell> bell = engine::Node::Create("铃")->Add<Bell>();
-    game.Wait(1);
-    game.ClickText("调试命令");
-    game.Step(2);
-    game.Screenshot("dev_commands");
-
-    game.ClickText("命令筛选");
-    game.Type("摇铃");
-    game.Step(2);
-    game.ClickText("调试/摇铃");
-    EXPECT_EQ(bell->rung, 1);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace devtools {
 namespace {
 
-bool ComesBefore(const rules::CardPtr& a, const rules::CardPtr& b) {
+bool CompareMenuCards(const rules::CardPtr& a, const rules::CardPtr& b) {
     if (a->Kind() != b->Kind()) return a->Kind() < b->Kind();
     if (a->Cost() != b->Cost()) return a->Cost() < b->Cost();
     return base::CompareOrdinal(a->DisplayName(), b->DisplayName()) < 0;
@@ -29,7 +29,7 @@ rules::CardList BuildCardMenu(const TestBench& bench) {
         for (const rules::CardPtr& card : *zone) base::AddOnce(definitions, card->Data());
     }
     rules::CardList menu = rules::MakeCards(definitions);
-    std::ranges::stable_sort(menu, ComesBefore);
+    std::ranges::stable_sort(menu, CompareMenuCards);
     return menu;
 }
 

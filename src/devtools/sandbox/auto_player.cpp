@@ -19,9 +19,9 @@ using engine::Ref;
 using engine::Routine;
 
 Routine AutoPlayer::AutoPlayRoutine() {
-    for (int step = 1; step <= MaxSteps && !_fight->IsBattleOver(); ++step) {
+    for (int step = 1; step <= MaxSteps && !IsOver(); ++step) {
         co_await WaitUntilActionable();
-        if (_waitTimedOut) co_return;
+        if (_waitTimedOut || IsGone()) co_return;
         LogStep(step);
         if (_fight->IsWaitingForPlayer()) {
             co_await PlayPlayerTurn();
@@ -29,14 +29,14 @@ Routine AutoPlayer::AutoPlayRoutine() {
             co_await WaitForEnemyTurn();
         }
     }
-    if (_fight->IsBattleOver()) co_return;
+    if (IsOver()) co_return;
     LogError(
         "[CombatPlayground] 自动演示达到 {} 步上限，已中止。正常一局战斗不会超过这个步数 —— 出现它说明有回合没有被正确推进。",
         MaxSteps);
 }
 
 Routine AutoPlayer::WaitUntilActionable() {
-    for (float waited = 0; !_fight->IsWaitingForEndTurn() && !_fight->IsBattleOver();) {
+    for (float waited = 0; !IsOver() && !_fight->IsWaitingForEndTurn();) {
         waited += engine::Clock::RealDelta();
         if (waited > _options.actionTimeout) {
             LogError("[CombatPlayground] 等待战斗推进超时（{} 秒）。阶段={} 状态={} 等待结束回合={}",
@@ -52,7 +52,7 @@ Routine AutoPlayer::PlayPlayerTurn() {
     LogTurnStart();
     int played = 0;
     int index = _deck->HandCount() - 1;
-    for (int tries = 0; tries < MaxTriesPerTurn && index >= 0 && !_fight->IsBattleOver(); ++tries) {
+    for (int tries = 0; tries < MaxTriesPerTurn && index >= 0 && !IsOver(); ++tries) {
         if (index >= _deck->HandCount()) {
             index = _deck->HandCount() - 1;
         } else if (TryPlay(_deck->Hand()[static_cast<size_t>(index--)])) {
@@ -60,10 +60,11 @@ Routine AutoPlayer::PlayPlayerTurn() {
             co_await Pause();
         }
     }
+    if (IsGone()) co_return;
     LogTurnEnd(played);
-    if (_fight->IsBattleOver()) co_return;
+    if (IsOver()) co_return;
     co_await Pause();
-    _deck->EndPlayerTurn();
+    if (!IsOver()) _deck->EndPlayerTurn();
 }
 
 Routine AutoPlayer::WaitForEnemyTurn() {
@@ -101,8 +102,12 @@ Ref<engine::Node> AutoPlayer::PickTarget(const rules::CardPtr& card) const {
     return weakest ? &weakest->Owner() : nullptr;
 }
 
+bool AutoPlayer::IsOver() const {
+    return IsGone() || _fight->IsBattleOver();
+}
+
 bool AutoPlayer::IsEnemyActing() const {
-    if (!_fight->IsWaitingForEndTurn() || _fight->IsBattleOver() || _fight->IsWaitingForPlayer()) return false;
+    if (IsOver() || !_fight->IsWaitingForEndTurn() || _fight->IsWaitingForPlayer()) return false;
     const Ref<Combatant> actor = _fight->Rounds() ? _fight->Rounds()->CurrentActor() : nullptr;
     return actor && actor->IsEnemy();
 }

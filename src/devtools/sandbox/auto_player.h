@@ -34,7 +34,7 @@ public:
     AutoPlayer(engine::Ref<battle::FightManager> fight, engine::Ref<battle::DeckManager> deck, Options options)
         : _fight(fight), _deck(deck), _options(options) {}
 
-    /// Until the battle is over, stands still or has taken `MaxSteps`. The player must outlive the routine.
+    /// Until the battle is over or gone, stands still or has taken `MaxSteps`. The player must outlive the routine.
     engine::Routine AutoPlayRoutine();
 
     /// The first living enemy with the least health; none for a card that needs no target.
@@ -48,6 +48,9 @@ private:
     engine::Routine Pause() const;
 
     bool TryPlay(rules::CardPtr card);
+    /// The battle can be cleared away during any wait.
+    bool IsGone() const { return !_fight || !_deck; }
+    bool IsOver() const;
     bool IsEnemyActing() const;
     void LogStep(int step) const;
     void LogTurnStart() const;
