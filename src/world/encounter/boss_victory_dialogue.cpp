@@ -4,6 +4,7 @@
 #include "engine/assets/field_visitor.h"
 #include "engine/dialogue_tree/tree.h"
 #include "engine/scene/node.h"
+#include "ui/hooks/scene_interaction_save.h"
 #include "ui/scenes/dialogue_ui_bootstrap.h"
 #include "world/dialogue/dialogue_manager.h"
 #include "world/encounter/monster_encounter.h"
@@ -26,13 +27,15 @@ void BossVictoryDialogue::OnWake() {
 
 void BossVictoryDialogue::OnEnable() {
     if (!encounter) return;
-    _encounterFinished = encounter->EncounterFinished.Subscribe([this](MonsterEncounter&, const battle::BattleOutcome& outcome) {
-        if (outcome.IsVictory() && tree) Play();
-    });
+    _encounterFinished =
+        encounter->EncounterFinished.Subscribe([this](MonsterEncounter&, const battle::BattleOutcome& outcome) {
+            if (outcome.IsVictory() && tree) Play();
+        });
 }
 
 void BossVictoryDialogue::Play() const {
-    if (!ui::DialogueUIBootstrap::Ensure()) return base::LogWarning("{}对话界面不可用 —— 跳过这场 BOSS 胜利对话。", Tag);
+    if (!ui::DialogueUIBootstrap::Ensure())
+        return base::LogWarning("{}对话界面不可用 —— 跳过这场 BOSS 胜利对话。", Tag);
     const auto manager = DialogueManager::Instance();
     if (!manager) return;
     if (!RaiseDialogueBox()) base::LogWarning("{}对话界面没有可用的 Canvas —— 这场对话可能被战斗界面挡住。", Tag);
@@ -67,7 +70,12 @@ void BossVictoryDialogueDriver::Cancel() {
 
 engine::Routine BossVictoryDialogueDriver::Run() {
     co_await _watch.WaitForEnd();
-    if (!_watch.HasEnded()) base::LogWarning("{}开播 5 秒内没有打开（界面一直占着暂停？）—— 恢复普通层级并跳过。", Tag);
+    if (_watch.HasEnded()) {
+        // The boss is already saved as beaten, so this talk never comes again: keep what was chosen in it.
+        ui::SceneInteractionSave::Request(ui::SceneInteractionKind::RewardFlowEnd);
+    } else {
+        base::LogWarning("{}开播 5 秒内没有打开（界面一直占着暂停？）—— 恢复普通层级并跳过。", Tag);
+    }
     Owner().Destroy();
 }
 

@@ -47,10 +47,10 @@ Target OnReward(const Node& panel) {
 }
 
 Target OnCardPicker(const CardPickerPanel& picker) {
-    const Faces faces = picker.Owner().GetAllInChildren<CardView>();
+    const Faces faces = picker.Owner().GetAllInChildren<CardView>(engine::Inactive::Include);
     Faces open;
     for (int i = 0; i < base::Count(faces); ++i) {
-        if (picker.State().CanSelect(i)) open.push_back(faces[i]);
+        if (picker.State().CanSelect(i) && faces[i]->Owner().IsActive()) open.push_back(faces[i]);
     }
     if (open.empty()) return UsableButton(picker.Owner(), "按钮_完成");
     return Reads(picker.Owner(), "移除") ? std::ranges::min(open, {}, WorthOf) : std::ranges::max(open, {}, WorthOf);

@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "battle/enemies/monster_pool.h"
+#include "encounters/campfire/campfire_encounter.h"
+#include "encounters/rewards/run_reward_collector.h"
+#include "encounters/shop/shop_encounter.h"
+#include "engine/assets/assets.h"
+#include "engine/dialogue_tree/controller.h"
+#include "engine/scene/scenes.h"
+#include "run/random/random_manager.h"
+#include "run/story/game_progress.h"
+#include "support/game/game_driver.h"
+#include "world/dialogue/actions/enter_battle.h"
+#include "world/dialogue/actions/set_image.h"
+#include "world/dialogue/actions/talk_actions.h"
+#include "world/dialogue/box/dialogue_box_view.h"
+#include "world/dialogue/conditions/condition_tasks.h"
+#include "world/dialogue/talk/dialogue_interactable.h"
+#include "world/dialogue/talk/dialogue_starters.h"
+#include "world/encounter/boss_victory_dialogue.h"
+#include "world/encounter/monster_encounter.h"
+#include "world/exit/floor_exit.h"
+#include "world/exit/floor_intro.h"
+#include "world/player/camera_follow.h"
+
+namespace test {
+namespace {
+
+using namespace world;
+using battle::RewardTier;
+using encounters::CampfireEncounter;
+using encounters::ShopEncounter;
+using encounters::ZoneInteractable;
+using engine::Assets;
+using engine::Collider;
+using engine::DialogueTree;
+using engine::Inactive;
+using engine::Ref;
+using engine::Scenes;
+using Trees = std::set<const DialogueTree*>;
+
+constexpr int TopFloor = 6;
+
+/// The stretch of the floor on which the player's middle has to be to set something off.
+struct Reach {
+    std::string name;
+    float left;
+    float right;
+
+    bool Overlaps(const Reach& other) const { return left < other.right && other.left < right; }
+};
+
+template <class T>
+std::vector<Ref<T>> Every() {
+    return Scenes::FindAll<T>(Inactive::Include);
+}
+
+template <class Action>
+std::vector<const Action*> ActionsIn(const DialogueTree& tree) {
+    std::vector<const Action*> actions;
+    for (const engine::DialogueStep& step : tree.script) {
+        if (const auto* action = dynamic_cast<const Action*>(step.action.get())) actions.push_back(action);
+    }
+    return actions;
+}
+
+class FloorContent : public testing::TestWithParam<int> {
+protected:
+    static engine::Rect Player() { return Scenes::FindByTag("Player")->Get<Collider>()->Bounds(); }
+
+    static Reach ReachOf(const engine::Component& object) {
+        const engine::Rect zone = object.Owner().Get<Collider>()->Bounds();
+        const float halfBody = Player().Size().x / 2;
+        return {object.Owner().Path(), zone.min.x - halfBody, zone.max.x + halfBody};
+    }
+
+    /// Wherever on its segment it appears.
+    static Reach ReachOf(const MonsterEncounter& monster) {
+        Reach reach = ReachOf(static_cast<const engine::Component&>(monster));
+        if (!monster.randomizeOnStart) return reach;
+        reach.left += monster.pointA->WorldPosition().x - monster.Owner().WorldPosition().x;
+        reach.right += monster.pointB->WorldPosition().x - monster.Owner().WorldPosition().x;
+        return reach;
+    }
+
+    static Reach ReachOf(const DialogueInteractable& speaker) {
+        const float x = speaker.TriggerCenter().x;
+        return {speaker.Owner().Path(), x - speaker.interactRadius, x + speaker.interactRadius};
+    }
+
+    static int Fights(RewardTier tier) {
+        const auto ofTier = [&](const auto& monster) { return monster->pool->rewardTier == tier; };
+        return static_cast<int>(std::ranges::count_if(Every<MonsterEncounter>(), ofTier));
+    }
+
+    /// What the scene and the floor's intro play, and what that leads to.
+    Trees TreesInUse() const {
+        Trees trees;
+        for (const auto& controller : Every<engine::DialogueController>()) trees.insert(controller->tree);
+        for (const auto& boss : Every<BossVictoryDialogue>()) trees.insert(boss->tree);
+        for (const auto& speaker : Every<DialogueInteractable>()) {
+            trees.insert({speaker->alreadyVisitedTree, speaker->skipToTree});
+            for (const DialogueCandidate& candidate : speaker->conditionalTrees) trees.insert(candidate.tree);
+        }
+        for (const auto& zone : Every<DialogueTrigger>()) {
+            for (const DialogueCandidate& candidate : zone->candidates) trees.insert(candidate.tree);
+        }
+        const auto* intro = Assets::Load<FloorIntroTable>(FloorIntroFlow::ResourcePath)->PickEntry(_floor);
+        if (intro) trees.insert(intro->tree);
+        trees.erase(nullptr);
+        for (const DialogueTree* tree : Trees(trees)) {
+            for (const auto* action : ActionsIn<PlayTreeAfter>(*tree)) trees.insert(action->tree);
+            for (const auto* action : ActionsIn<SwitchInteractableTree>(*tree)) trees.insert(action->tree);
+        }
+        return trees;
+    }
+
+    const int _floor = GetParam();
+    GameDriver _game{base::Format("Floor{}", _floor)};
+};
+
+TEST_P(FloorContent, HasItsServicesAndStartsCleanly) {
+    for (const char* service : {"RandomManager", "RunStarter", "RunRewardCollector", "RunGoldHud", "FloorExit"}) {
+        ASSERT_EQ(Scenes::FindAllByClassName(service).size(), 1) << service;
+    }
+    EXPECT_FALSE(run::RandomManager::Instance()->useFixedSeed);
+    EXPECT_TRUE(encounters::RunRewardCollector::Instance()->cardPool);
+    EXPECT_TRUE(encounters::RunRewardCollector::Instance()->relicPool);
+    EXPECT_EQ(Every<FloorExit>()[0]->nextSceneName,
+              _floor < TopFloor ? base::Format("Floor{}", _floor + 1) : "TitlePage");
+    EXPECT_EQ(Scenes::FindAllByClassName("NameInputDemoBootstrap").size(), _floor == 1 ? 1 : 0);
+    _game.Wait(1);
+    EXPECT_THAT(_game.log.Problems(), testing::IsEmpty());
+}
+
+TEST_P(FloorContent, HasItsFightsAndPlacesToRestShopAndTalk) {
+    EXPECT_THAT(Fights(RewardTier::Normal), testing::AnyOf(3, 4));
+    EXPECT_EQ(Fights(RewardTier::Elite), _floor > 1 ? 1 : 0);
+    EXPECT_EQ(Every<ShopEncounter>().size(), _floor > 1 ? 1 : 0);
+    ASSERT_EQ(Every<CampfireEncounter>().size(), 1);
+    EXPECT_FALSE(Every<DialogueInteractable>().empty());
+
+    const int bosses = _floor % 2 == 0 ? 1 : 0;
+    EXPECT_EQ(Fights(RewardTier::Boss), bosses);
+    ASSERT_EQ(Every<BossVictoryDialogue>().size(), bosses);
+    for (const auto& boss : Every<BossVictoryDialogue>()) {
+        EXPECT_TRUE(boss->encounter->battleMusic);
+        EXPECT_LT(ReachOf(*Every<CampfireEncounter>()[0]).right, ReachOf(*boss->encounter).left);
+        // Its talk opens beneath the reward panel, and must still be there when that closes.
+        EXPECT_FALSE(boss->tree->script.front().say.empty());
+        EXPECT_TRUE(Every<DialogueBoxView>().at(0)->waitForInput);
+    }
+}
+
+TEST_P(FloorContent, EverythingIsOnOneClearLineBetweenTheWalls) {
+    const Ref<CameraFollow2D> camera = Every<CameraFollow2D>().at(0);
+    const engine::Rect path{{camera->minBounds.x, Player().min.y}, {camera->maxBounds.x, Player().max.y}};
+    std::vector<float> walls;
+    for (const Ref<Collider>& collider : Every<Collider>()) {
+        if (collider->Tag() == "Player") continue;
+        const engine::Rect bounds = collider->Bounds();
+        EXPECT_TRUE(!collider->isTrigger || bounds.Overlaps(path)) << collider->Owner().Path();
+        if (!collider->isTrigger && bounds.Overlaps(path)) walls.push_back(bounds.Centre().x);
+    }
+    EXPECT_THAT(walls, testing::ElementsAre(testing::Lt(path.min.x), testing::Gt(path.max.x)));
+    for (const auto& speaker : Every<DialogueInteractable>()) {
+        EXPECT_LT(std::abs(speaker->TriggerCenter().y - path.Centre().y), speaker->interactRadius / 2)
+            << speaker->Name();
+    }
+}
+
+TEST_P(FloorContent, NothingIsInAnotherThingsWay) {
+    std::vector<Reach> reaches{{"the start", Player().min.x, Player().max.x}};
+    for (const auto& monster : Every<MonsterEncounter>()) reaches.push_back(ReachOf(*monster));
+    for (const auto& zone : Every<ZoneInteractable>()) reaches.push_back(ReachOf(*zone));
+    for (const auto& speaker : Every<DialogueInteractable>()) reaches.push_back(ReachOf(*speaker));
+    std::ranges::sort(reaches, {}, &Reach::left);
+    for (size_t i = 1; i < reaches.size(); ++i) {
+        EXPECT_FALSE(reaches[i - 1].Overlaps(reaches[i])) << reaches[i - 1].name << " and " << reaches[i].name;
+    }
+    EXPECT_EQ(reaches.front().name, "the start");
+    EXPECT_EQ(reaches.back().name, Every<FloorExit>().at(0)->Owner().Path());
+
+    std::set<std::string> roots;
+    for (const auto& root : Scenes::Roots()) EXPECT_TRUE(roots.insert(root->Name()).second) << root->Name();
+}
+
+TEST_P(FloorContent, PlaysAllItsTreesAndHasTheObjectsTheyName) {
+    const Trees trees = TreesInUse();
+    EXPECT_THAT(trees, testing::UnorderedElementsAreArray(
+                           Assets::LoadAll<DialogueTree>(base::Format("Dialogues/{}F", _floor))));
+    for (const DialogueTree* tree : trees) {
+        SCOPED_TRACE(tree->Name());
+        for (const auto* action : ActionsIn<SetImage>(*tree))
+            EXPECT_TRUE(Scenes::Find(action->targetName, Inactive::Include));
+        for (const auto* action : ActionsIn<InteractableAction>(*tree)) {
+            const Ref<engine::Node> node = Scenes::Find(action->interactableName);
+            EXPECT_TRUE(node && node->Get<DialogueInteractable>()) << action->interactableName;
+        }
+    }
+}
+
+TEST_P(FloorContent, TalksThatComeBackAfterAContinueAreGuardedByFlags) {
+    const auto beginsWithFlagTest = [](const DialogueTree* tree) {
+        return engine::IsA<FlagConditionTask>(tree->script.front().condition.get());
+    };
+    for (const auto& autoPlay : Every<DialogueAutoPlay>()) {
+        EXPECT_GT(autoPlay->delay, 0) << "it has to queue behind name entry";
+        EXPECT_TRUE(beginsWithFlagTest(autoPlay->treeController->tree));
+    }
+    for (const auto& zone : Every<DialogueTrigger>()) {
+        for (const DialogueCandidate& candidate : zone->candidates) EXPECT_TRUE(beginsWithFlagTest(candidate.tree));
+    }
+    for (const auto& speaker : Every<DialogueInteractable>()) {
+        for (const auto* battle : ActionsIn<EnterBattle>(*speaker->treeController->tree)) {
+            EXPECT_FALSE(speaker->triggerOnce) << "a lost battle has to be there to fight again";
+            EXPECT_FALSE(DialogueSelector::Pick(speaker->conditionalTrees));
+            run::GameFlag::Set(battle->victoryFlag, true);
+            EXPECT_TRUE(DialogueSelector::Pick(speaker->conditionalTrees));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Floor, FloorContent, testing::Range(1, TopFloor + 1));
+
+}  // namespace
+}  // namespace test
