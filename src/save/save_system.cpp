@@ -133,7 +133,8 @@ void SaveSystem::CompletePendingContinue() {
 }
 
 void SaveSystem::HandleLandingTimeout() {
-    if (const auto system = Instance()) {
+    const auto system = Instance();
+    if (system && ShouldAbandonLandingOnTimeout(system->IsLandingContinue())) {
         system->AbandonPendingContinue(
             Format("加载后 {} 秒还没等到场景加载完成的回调", base::Decimals(ContinueLandingTimeoutSeconds, 1)));
     }

@@ -43,6 +43,7 @@ public:
     std::optional<SaveSlotInfo> TryGetInfo(std::string& error) override;
     bool TryContinue(std::string& error) override;
     bool IsLandingContinue() const { return _pendingContinue.has_value(); }
+    static constexpr bool ShouldAbandonLandingOnTimeout(bool hasPending) { return hasPending; }
     /// False when nothing is landing.
     bool AbandonPendingContinue(const std::string& reason);
 

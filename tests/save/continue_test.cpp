@@ -5,9 +5,11 @@
 #include "rules/cyber/cyber_part.h"
 #include "rules/relics/relic_data.h"
 #include "run/random/random_manager.h"
+#include "run/random/run_random.h"
 #include "run/state/run_state.h"
 #include "run/story/game_progress.h"
 #include "run/story/player_name.h"
+#include "save/resume/continue_flow.h"
 #include "save/resume/save_id_registry.h"
 #include "save/save_system.h"
 #include "save/saved_game.h"
@@ -204,6 +206,22 @@ TEST_F(Continue, AFailureHalfWayIsRolledBackAndCanBeTriedAgain) {
     EXPECT_EQ(run::PlayerName::Get(), "阿派");
 }
 
+TEST_F(Continue, ASceneLoadThatFailsIsRolledBackWithItsStagedStreams) {
+    NextRewardDraw();
+    ASSERT_TRUE(SaveSystem::Instance()->SaveScenePoint());
+    Relaunch();
+    const std::string before = LiveState();
+    const auto refuseToLoad = [](const ContinuePlan&) {
+        EXPECT_GT(run::RunRandom::StagedRestoreCount(), 0);
+        throw std::runtime_error("boom");
+    };
+    std::string error;
+    EXPECT_FALSE(TryBeginContinue(Slot(), refuseToLoad, error));
+    EXPECT_THAT(error, HasSubstr("落地「Floor1」时抛异常（runtime_error: boom）"));
+    EXPECT_EQ(LiveState(), before);
+    EXPECT_EQ(run::RunRandom::StagedRestoreCount(), 0);
+}
+
 TEST_F(Continue, ALandingBlocksSavesUntilItIsAbandoned) {
     Relaunch();
     Scenes::Loaded().Clear();
@@ -255,7 +273,7 @@ TEST(IdRegistry, KeepsTheFirstOfAnIdAndWarnsOnceOfAnEmptyTable) {
     game.WriteAsset("B.json", R"({"class": "RelicPool", "id": " POOL "})");
     game.WriteAsset("SaveIdRegistry.json", R"({"class": "SaveIdRegistry", "relicPools": ["A", null, "B"]})");
     const SaveIdRegistry& registry = *SaveIdRegistry::Instance();
-    EXPECT_EQ(registry.TryGetRelicPool("Pool"), registry.Entries().relicPools[0]);
+    EXPECT_EQ(registry.TryGetRelicPool("Pool"), registry.RelicPools()[0]);
     EXPECT_THAT(registry.Problems(),
                 testing::ElementsAre(HasSubstr("遗物池表第 1 条是空引用"), HasSubstr("id「POOL」重复：第 2 条")));
     EXPECT_FALSE(registry.TryGetCard("x"));

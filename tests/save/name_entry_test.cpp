@@ -3,6 +3,7 @@
 #include "engine/dialogue_tree/tree.h"
 #include "save/name_entry/name_input_screen.h"
 #include "save/saved_game.h"
+#include "support/game/player_bot.h"
 #include "ui/manager/ui_manager.h"
 #include "world/dialogue/dialogue_manager.h"
 
@@ -73,6 +74,64 @@ TEST_F(NameEntry, ADialogueWaitsForItAndItNeverOpensOverADialogue) {
     Click("Cancel");
     ASSERT_TRUE(StepUntil(DialogueManager::IsAnyDialogueOpen));
     EXPECT_FALSE(NameInputScreen::Open());
+}
+
+/// The shipped first floor, which asks for the name and holds its opening dialogue back meanwhile.
+class FirstMorning : public testing::Test, public test::GameDriver {
+protected:
+    FirstMorning() : GameDriver(app::FirstScene) {
+        Step(2);
+        Click("Button_打卡上班");
+        Wait(1);
+    }
+
+    bool PlayUntil(test::Sight sight) {
+        return test::PlayerBot(*this).PlayUntil([sight] { return test::PlayerBot::Look() == sight; }, 5000);
+    }
+};
+
+TEST_F(FirstMorning, EscapeLeavesNameEntryWithoutANameAndTheOpeningStillPlays) {
+    Type("阿");
+    Compose("pai");
+    PressKey(engine::Key::Escape);
+    Wait(0.5f);
+    ASSERT_TRUE(NameInputScreen::IsOpen()) << "During a composition the key is the input method's.";
+    EXPECT_FALSE(DialogueManager::IsAnyDialogueOpen());
+    Screenshot("name_entry_first_floor");
+
+    Compose("");
+    PressKey(engine::Key::Escape);
+    ASSERT_TRUE(StepUntil([this] { return Sees("2107 年 10 月 2 日"); }));
+    EXPECT_FALSE(NameInputScreen::IsOpen());
+    EXPECT_FALSE(PlayerName::HasName());
+    EXPECT_EQ(engine::Clock::Scale(), 0);
+
+    // The field has given the keyboard back, and the clock runs again.
+    EXPECT_TRUE(PlayUntil(test::Sight::Battle));
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+TEST_F(FirstMorning, ANamelessPlayerContinuesIntoTheBattleThatWasLeft) {
+    PressKey(engine::Key::Escape);
+    Wait(1);
+    ASSERT_TRUE(PlayUntil(test::Sight::Battle));
+    Wait(2);
+    Click("Pause");
+    ClickText("返回主界面");
+    Step(4);
+    Click("Button_继续委托");
+    Wait(2);
+    ASSERT_TRUE(NameInputScreen::IsOpen());
+    PressKey(engine::Key::Escape);
+    Wait(1);
+    EXPECT_TRUE(CanReach("NextTurn"));
+    EXPECT_EQ(engine::Clock::Scale(), 0);
+
+    ASSERT_TRUE(PlayUntil(test::Sight::Walking));
+    Wait(1);
+    EXPECT_FALSE(DialogueManager::IsAnyDialogueOpen());
+    EXPECT_EQ(engine::Clock::Scale(), 1);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -54,20 +54,22 @@ bool TryBeginContinue(const SaveSlotData& data, const std::function<void(const C
     if (!plan) return false;
 
     const RunStateRollbackPoint before = CaptureRollbackPoint();
-    std::string stage = "应用存档";
-    const auto failure = base::Attempt([&] {
-        const int skipped = ApplyRunState(data, *plan, *resolver);
-        stage = Format("落地「{}」", plan->SceneName);
+    const auto tryOrRollBack = [&](std::string_view stage, const std::function<void()>& step) {
+        const auto failure = base::Attempt(step);
+        if (!failure) return true;
+        error = Format("读档失败：{}时抛异常（{}）—— 已回滚到读档前的状态（{}）。", stage, failure->Text(),
+                       RestoreRollbackPoint(before, *resolver));
+        SaveLog::Warn(error);
+        return false;
+    };
+
+    int skipped = 0;
+    if (!tryOrRollBack("应用存档", [&] { skipped = ApplyRunState(data, *plan, *resolver); })) return false;
+    return tryOrRollBack(Format("落地「{}」", plan->SceneName), [&] {
         StageRunRandomStreams(data, *plan);
         WarnOfSkipped(skipped);
         beginLanding(*plan);
     });
-    if (!failure) return true;
-
-    error = Format("读档失败：{}时抛异常（{}）—— 已回滚到读档前的状态（{}）。", stage, failure->Text(),
-                   RestoreRollbackPoint(before, *resolver));
-    SaveLog::Warn(error);
-    return false;
 }
 
 }  // namespace save

@@ -93,12 +93,12 @@ void SaveIdRegistry::RebuildIndex() const {
     _indexed = true;
     _indexes = {};
     _problems.clear();
-    IndexInto(_entries.cards, _indexes.cards);
-    IndexInto(_entries.relics, _indexes.relics);
-    IndexInto(_entries.buffs, _indexes.buffs);
-    IndexInto(_entries.enemies, _indexes.enemies);
-    IndexInto(_entries.monsterPools, _indexes.monsterPools);
-    IndexInto(_entries.relicPools, _indexes.relicPools);
+    IndexInto(Cards(), _indexes.cards);
+    IndexInto(Relics(), _indexes.relics);
+    IndexInto(Buffs(), _indexes.buffs);
+    IndexInto(Enemies(), _indexes.enemies);
+    IndexInto(MonsterPools(), _indexes.monsterPools);
+    IndexInto(RelicPools(), _indexes.relicPools);
 }
 
 void SaveIdRegistry::EnsureIndex() const {

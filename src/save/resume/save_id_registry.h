@@ -56,7 +56,12 @@ public:
     const run::RelicPool* TryGetRelicPool(std::string_view id) const;
     run::RunStateAssetResolver CreateResolver() const;
 
-    const SaveIdEntries& Entries() const { return _entries; }
+    const std::vector<const rules::CardData*>& Cards() const { return _entries.cards; }
+    const std::vector<const rules::RelicData*>& Relics() const { return _entries.relics; }
+    const std::vector<const rules::BuffData*>& Buffs() const { return _entries.buffs; }
+    const std::vector<const battle::EnemyData*>& Enemies() const { return _entries.enemies; }
+    const std::vector<const battle::MonsterPool*>& MonsterPools() const { return _entries.monsterPools; }
+    const std::vector<const run::RelicPool*>& RelicPools() const { return _entries.relicPools; }
     void SetEntries(SaveIdEntries entries);
     int Count() const;
     /// The entries that had to be skipped. They are never logged.

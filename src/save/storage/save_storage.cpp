@@ -81,6 +81,11 @@ bool TryDecodeJson(std::string_view label, const std::string& json, const TextTe
     return decoded;
 }
 
+void TryReadBackupJson(const Path& main, std::string_view key, const TextTest& decode) {
+    const std::optional<std::string> backup = TryReadBackup(main, key);
+    if (backup && TryDecodeJson(Format("{}（备份）", key), *backup, decode)) WarnRecoveredFromBackup(key);
+}
+
 bool ShouldBackupOld(const Path& main, const TextTest& canBackupOld) {
     if (!canBackupOld) return true;
     bool sound = false;
@@ -204,10 +209,7 @@ DeleteResult SaveStorage::Delete(std::string_view key) const {
 void SaveStorage::ReadDecoded(std::string_view key, const TextTest& decode) const {
     const std::optional<std::string> text = TryReadText(key);
     if (text && TryDecodeJson(key, *text, decode)) return;
-
-    const std::optional<Path> main = PathOf(key);
-    const std::optional<std::string> backup = main ? TryReadBackup(*main, key) : std::nullopt;
-    if (backup && TryDecodeJson(Format("{}（备份）", key), *backup, decode)) WarnRecoveredFromBackup(key);
+    if (const std::optional<Path> main = PathOf(key)) TryReadBackupJson(*main, key, decode);
 }
 
 bool SaveStorage::WriteEncoded(std::string_view key, const std::function<std::string()>& encode,

@@ -12,8 +12,8 @@
 namespace save {
 namespace {
 
-void Try(const std::string& what, void (*step)()) {
-    TitleLog::Guard(what + "失败（继续尝试进楼层）：", step);
+void Try(const std::string& complaint, void (*step)()) {
+    TitleLog::Guard(complaint + "（继续尝试进楼层）：", step);
 }
 
 void ClearMailReadState() {
@@ -33,12 +33,12 @@ void DeleteLastSave() {
 }  // namespace
 
 void ClearForNewGame() {
-    Try("重置整局状态", run::RunState::Reset);
+    Try("重置整局状态失败", run::RunState::Reset);
     battle::BattleLauncher::ResetRunBattleCount();
-    Try("清剧情进度", run::GameProgress::ClearAll);
-    Try("清邮箱已读状态", ClearMailReadState);
-    Try("清主角名", run::PlayerName::Clear);
-    Try("删除上一局的存档", DeleteLastSave);
+    Try("清剧情进度失败", run::GameProgress::ClearAll);
+    Try("清邮箱已读状态失败", ClearMailReadState);
+    Try("清主角名失败", run::PlayerName::Clear);
+    Try("删除上一局的存档失败", DeleteLastSave);
 }
 
 }  // namespace save

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/one_per_node.h"
 
 namespace save {
 
 /// Runs the save system's deferred steps and its one time-out. It is made on first use and outlives scenes.
-class SaveTick final : public engine::Component {
+class SaveTick final : public engine::Component, public engine::OnePerNode<SaveTick> {
 public:
     using Action = std::function<void()>;
 

@@ -5,7 +5,7 @@
 namespace ui {
 
 bool RunSaveHook::RequestSave() {
-    if (!IsConnected()) {
+    if (!ShouldCallSubscriber(IsConnected())) {
         base::LogWarning(
             "[存档] 保存钩子未接：存档功能尚未接入（把 保存函数订阅到 RunSaveHook.OnSaveRequested 接上即可）。"
             "这一次「保存」没有发生，游戏继续。");

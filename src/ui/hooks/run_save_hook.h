@@ -12,6 +12,7 @@ public:
     static bool IsConnected() { return OnSaveRequested.SubscriberCount() > 0; }
     /// True when a listener took the request without throwing, whatever it then wrote; otherwise it warns.
     static bool RequestSave();
+    static constexpr bool ShouldCallSubscriber(bool hasSubscriber) { return hasSubscriber; }
 };
 
 }  // namespace ui
