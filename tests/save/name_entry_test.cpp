@@ -48,6 +48,15 @@ TEST_F(NameEntry, TakesChineseThroughTheInputMethodAndKeepsIt) {
     EXPECT_EQ(PlayerName::Get(), "阿派𠮷一二三四五六七八");
 }
 
+TEST_F(NameEntry, ReturnConfirms) {
+    Open();
+    Type("阿派");
+    PressKey(engine::Key::Return);
+    Wait(0.5f);
+    EXPECT_FALSE(NameInputScreen::IsOpen());
+    EXPECT_EQ(PlayerName::Get(), "阿派");
+}
+
 TEST_F(NameEntry, ABlankNameIsRefusedAndCancellingChangesNothing) {
     Open();
     Type(" 　");

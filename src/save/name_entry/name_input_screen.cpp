@@ -110,6 +110,7 @@ void NameInputScreen::SetUpField() {
     inputField->characterLimit = MaxChars;
     inputField->characterFilter = [](char32_t character) { return character != U'<' && character != U'>'; };
     _valueChanged = inputField->ValueChanged.Subscribe([this](const std::string&) { RefreshHint(); });
+    _submitted = inputField->Submitted.Subscribe([this](const std::string&) { Confirm(); });
 }
 
 void NameInputScreen::SetUpButton(Ref<engine::Button> button, const std::string& text,

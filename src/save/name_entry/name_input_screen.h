@@ -59,6 +59,7 @@ private:
     void RefreshHint();
 
     base::Subscription _valueChanged;
+    base::Subscription _submitted;
 };
 
 }  // namespace save

@@ -50,9 +50,17 @@ TEST(CardText, APhraseIsRewrittenOnce) {
     const Card card =
         bench.GiveNew("ConditionalAttack", WithText("'upgradedDamage': 8", "造成 6 点伤害，或造成 13 点伤害。"), true);
     bench.BuffPlayer("力量", 5);
-    EXPECT_EQ(bench.TextOf(card), "造成 13 点伤害，或造成 15 点伤害。");
+    EXPECT_EQ(bench.TextOf(card), "造成 13 点伤害，或造成 20 点伤害。");
     bench.Play(card);
     EXPECT_EQ(bench.EnemyHealth(), 87);
+}
+
+TEST(CardText, TheConditionalDamageIsWhatWouldLand) {
+    CardBench bench;
+    bench.BuffPlayer("力量", 2);
+    bench.BuffEnemy(0, "易伤");
+    const Card card = bench.GiveNew("ConditionalAttack", WithText("'damage': 6", "造成 6 点伤害，或造成 13 点伤害。"));
+    EXPECT_EQ(bench.TextOf(card, 0), "造成 12 点伤害，或造成 22 点伤害。");
 }
 
 TEST(CardText, InBattleItFollowsTheCastersBuffsAndTheHoveredTarget) {

@@ -32,6 +32,12 @@ CardPlayContext::Unit AttackCardData::ShownDefender(const CardPlayContext& ctx) 
     return TargetModeExtensions::IsMultiTarget(targeting) ? nullptr : ctx.Target();
 }
 
+CardPhraseValues AttackCardData::DamageWhenMetNow(bool upgraded, const CardPlayContext& ctx) const {
+    const int printed = PrintedPhrases(upgraded).DamageWhenMet;
+    if (printed <= 0) return CardPhraseValues::None();
+    return {.DamageWhenMet = ResolveDamageForTarget(printed, ctx, ShownDefender(ctx))};
+}
+
 int AttackCardData::ResolveDamageForTarget(int basePerHit, const CardPlayContext& ctx, CardPlayContext::Unit target) {
     return DamageCalculator::ResolveDamage(basePerHit, ctx.CasterBuffs(), CardPlayContext::ResolveBuffs(target));
 }

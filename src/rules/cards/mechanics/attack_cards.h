@@ -37,6 +37,8 @@ protected:
     CardPlayContext::Unit ShownDefender(const CardPlayContext& ctx) const;
     /// The damage formula between the caster and the target, which may be missing.
     static int ResolveDamageForTarget(int basePerHit, const CardPlayContext& ctx, CardPlayContext::Unit target);
+    /// The printed damage for a condition that is met, as it would land now.
+    CardPhraseValues DamageWhenMetNow(bool upgraded, const CardPlayContext& ctx) const;
     /// For the attacks that count their own hits. These reach one enemy only, and the relics hear of each singly.
     static void DealSingleHits(const CardPlayContext& ctx, int perHit, int hits);
 

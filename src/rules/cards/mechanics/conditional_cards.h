@@ -19,6 +19,9 @@ public:
 
     int ExtraDamageFor(bool upgraded) const { return UpgradedOrBase(upgraded, upgradedExtraDamage, extraDamage); }
     CardPhraseValues PrintedPhrases(bool upgraded) const override;
+    CardPhraseValues PhrasesNow(bool upgraded, const CardPlayContext& ctx) const override {
+        return DamageWhenMetNow(upgraded, ctx);
+    }
     int ConditionalBonus(const CardPlayContext& ctx) const override;
     void Play(const CardPlayContext& ctx) const override;
 };
@@ -96,6 +99,9 @@ public:
     }
     CardPhraseValues PrintedPhrases(bool upgraded) const override {
         return {.DamageWhenMet = OverheatedDamageFor(upgraded)};
+    }
+    CardPhraseValues PhrasesNow(bool upgraded, const CardPlayContext& ctx) const override {
+        return DamageWhenMetNow(upgraded, ctx);
     }
     int ConditionalBonus(const CardPlayContext& ctx) const override;
     void Play(const CardPlayContext& ctx) const override;
