@@ -125,7 +125,7 @@ TEST(Playthrough, AKindInternWithKeysAndMouseTakesEverybodyHome) {
 }
 
 TEST(Playthrough, ADutifulInternOnATouchScreenIsPromoted) {
-    Playthrough play(2, {Controls::Touch,
+    Playthrough play(3, {Controls::Touch,
                          {"这不在我的职责内。", "格式不对，退回。", "这是违规文件。", "……", "释放空间。", "签字。"}});
     play.game.Resize({1600, 720});
     ASSERT_TRUE(play.PlayToTheEnd());
