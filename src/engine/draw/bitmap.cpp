@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "base/numbers.h"
+#include "engine/draw/png_decoder.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,8 @@ Bitmap Bitmap::Blank(int width, int height) {
 }
 
 Bitmap Bitmap::LoadPng(const base::Path& file) {
+    if (std::optional<Bitmap> plain = DecodePlainPng(base::ReadFile(file))) return *std::move(plain);
+
     Surface surface = Checked(IMG_LoadTyped_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE, "PNG"));
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

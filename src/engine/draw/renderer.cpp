@@ -33,14 +33,17 @@ RenderDevice& Renderer::Device() {
     return *_spareDevice;
 }
 
-void Renderer::Render() {
-    WorldView& world = WorldView::Current();
+const DrawList& Renderer::Compose() {
     _list.Reset(Screen::PixelSize(), Screen::PixelScale());
-    world.DrawSprites(_list);
+    WorldView::Current().DrawSprites(_list);
     DrawingCanvases.Raise(_list);
     DrawingImmediateGui.Raise(_list);
-    Device().Draw(_list, Screen::PixelSize(), world.BackgroundColor());
     FrameStats::Current().drawCalls = base::Count(_list.Batches());
+    return _list;
+}
+
+void Renderer::Render() {
+    Device().Draw(Compose(), Screen::PixelSize(), WorldView::Current().BackgroundColor());
 }
 
 }  // namespace engine

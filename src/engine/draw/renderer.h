@@ -23,6 +23,8 @@ public:
     /// While this is off, or there is no window, frames draw nothing and cost nothing.
     void SetDrawing(bool drawing) { _drawing = drawing; }
 
+    /// What would be drawn of the game as it stands. The list is good until the next picture is made.
+    const DrawList& Compose();
     /// A picture of the game as it stands, in device pixels. It needs no window, and works while drawing is off.
     Bitmap Capture();
 

@@ -5,17 +5,25 @@
 #include "engine/text/font.h"
 
 namespace engine {
+namespace {
+
+/// The size of the label's whole text when it may be this wide. `measure` remembers it for the next frame.
+Vec2 Measured(TextLayout& measure, const Label& label, float width) {
+    TextStyle whole = label;
+    whole.overflow = TextOverflow::Shown;
+    whole.bestFit = false;
+    measure.Update(label.text, whole, {width, 0});
+    return measure.Size();
+}
+
+}  // namespace
 
 float Label::PreferredWidth() const {
-    return TextLayout::PreferredSize(text, *this).x;
+    return Measured(_measure, *this, INFINITY).x;
 }
 
 float Label::PreferredHeight() const {
-    TextStyle whole = *this;
-    whole.overflow = TextOverflow::Shown;
-    whole.bestFit = false;
-    _measure.Update(text, whole, {Owner().LocalRect().Width(), 0});
-    return _measure.Size().y;
+    return Measured(_measure, *this, Owner().LocalRect().Width()).y;
 }
 
 const TextLayout& Label::CurrentLayout() const {

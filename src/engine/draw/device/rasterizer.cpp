@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
-// The loops over runs of pixels are kept simple enough for the compiler to vectorise.
+// The loops over runs of pixels are kept simple enough for the compiler to vectorise. They multiply 32-bit lanes, which
+// the oldest x86-64 processors cannot, so later ones get a version of their own.
+#ifdef __x86_64__
+#define WIDE_VECTORS_WHERE_POSSIBLE [[gnu::target_clones("avx2", "default"), gnu::flatten]]
+#else
+#define WIDE_VECTORS_WHERE_POSSIBLE
+#endif
+
 namespace engine {
 namespace {
 
@@ -14,7 +21,7 @@ constexpr Fixed One = 1 << 16;
 
 Fixed ToFixed(double value) {
     constexpr double Limit = 1e9;
-    return std::llrint(std::clamp(value, -Limit, Limit) * One);
+    return static_cast<Fixed>(std::floor(std::clamp(value, -Limit, Limit) * One + 0.5));
 }
 
 /// The share of the next texel, of 256.
@@ -38,6 +45,8 @@ struct Gradient {
     double perX = 0;
     double perY = 0;
     double atOrigin = 0;
+    /// From one pixel of a run to the next.
+    Fixed step = 0;
 
     Gradient(const std::array<Vertex, 3>& corners, double area, float Vec2::*axis, int texels) {
         const auto& [a, b, c] = corners;
@@ -49,58 +58,88 @@ struct Gradient {
         perY = (toC * ab.x - toB * ac.x) / area;
         // Whole coordinates are the centres of texels; the nudge keeps rounding errors from blurring exact hits.
         atOrigin = static_cast<double>(a.uv.*axis) * texels - perX * a.position.x - perY * a.position.y - 0.5 + 0.002;
+        step = ToFixed(perX);
     }
 
     Fixed AtPixel(int x, int y) const { return ToFixed(atOrigin + perX * (x + 0.5) + perY * (y + 0.5)); }
 };
 
-/// The usual case: the run follows a row of the texture.
-void SampleRow(const Bitmap& texture, Fixed u, Fixed stepU, Fixed v, std::span<Pixel> run) {
-    const int width = texture.width;
+Pixel SamplePoint(const Bitmap& texture, Fixed u, Fixed v) {
     const Pixel* upper = texture.Row(static_cast<int>(TexelIndex(v, texture.height)));
     const Pixel* lower = texture.Row(static_cast<int>(TexelIndex(v + One, texture.height)));
-    const uint32_t down = Weight(v);
-    if (stepU == One && u >= 0 && (u >> 16) + std::ssize(run) < width) {
-        const ptrdiff_t first = u >> 16;
-        const uint32_t across = Weight(u);
-        for (ptrdiff_t i = 0; i < std::ssize(run); ++i) {
-            run.data()[i] = Mix(Mix(upper[first + i], upper[first + i + 1], across),
-                                Mix(lower[first + i], lower[first + i + 1], across), down);
-        }
+    const ptrdiff_t left = TexelIndex(u, texture.width);
+    const ptrdiff_t right = TexelIndex(u + One, texture.width);
+    return Mix(Mix(upper[left], lower[left], Weight(v)), Mix(upper[right], lower[right], Weight(v)), Weight(u));
+}
+
+/// The usual case: the run follows a row of the texture. The texels that it passes are first mixed with the row below
+/// into `line`, and the run is then drawn out of that.
+void SampleRow(const Bitmap& texture, Fixed u, Fixed step, Fixed v, std::span<Pixel> run, std::vector<Pixel>& line) {
+    const Fixed endU = u + step * (std::ssize(run) - 1);
+    const ptrdiff_t first = TexelIndex(std::min(u, endU), texture.width);
+    const ptrdiff_t count = TexelIndex(std::max(u, endU) + One, texture.width) - first + 1;
+    const Pixel* upper = texture.Row(static_cast<int>(TexelIndex(v, texture.height))) + first;
+    const Pixel* lower = texture.Row(static_cast<int>(TexelIndex(v + One, texture.height))) + first;
+    if (std::ssize(line) <= count) line.resize(count + 1);
+    Pixel* __restrict mixed = line.data();
+    for (ptrdiff_t i = 0; i < count; ++i) mixed[i] = Mix(upper[i], lower[i], Weight(v));
+    mixed[count] = mixed[count - 1];
+
+    const auto start = static_cast<int32_t>(u - first * One);
+    const auto last = static_cast<int32_t>((count - 1) * One);
+    const auto length = static_cast<int32_t>(run.size());
+    Pixel* __restrict pixels = run.data();
+    if (step == One && start >= 0 && length <= count) {
+        for (int32_t i = 0; i < length; ++i) pixels[i] = Mix(mixed[i], mixed[i + 1], Weight(start));
         return;
     }
-    for (Pixel& pixel : run) {
-        const ptrdiff_t left = TexelIndex(u, width);
-        const ptrdiff_t right = TexelIndex(u + One, width);
-        pixel = Mix(Mix(upper[left], upper[right], Weight(u)), Mix(lower[left], lower[right], Weight(u)), down);
-        u += stepU;
+#pragma GCC ivdep
+    for (int32_t i = 0; i < length; ++i) {
+        const int32_t at = std::min(std::max(start + i * static_cast<int32_t>(step), 0), last);
+        pixels[i] = Mix(mixed[at >> 16], mixed[(at >> 16) + 1], at >> 8 & 0xFF);
     }
 }
 
-void Sample(const Bitmap& texture, const Gradient& u, const Gradient& v, int x, int y, std::span<Pixel> run) {
+/// The texels themselves, where the run shows them one for one; otherwise empty.
+std::span<const Pixel> ExactTexels(const Bitmap& texture, Fixed u, Fixed step, Fixed v, size_t count) {
+    const bool inside = u >= 0 && (u >> 16) + static_cast<Fixed>(count) <= texture.width;
+    if (step != One || Weight(u) != 0 || Weight(v) != 0 || !inside) return {};
+    return {texture.Row(static_cast<int>(TexelIndex(v, texture.height))) + (u >> 16), count};
+}
+
+/// What the texture shows along the run that starts at (x, y). The answer is `run`, or a piece of the texture.
+std::span<const Pixel> Sample(const Bitmap& texture, const Gradient& u, const Gradient& v, int x, int y,
+                              std::span<Pixel> run, std::vector<Pixel>& line) {
+    // `SampleRow` counts in 32 bits.
+    constexpr Fixed Reach = 1 << 30;
     const Fixed startU = u.AtPixel(x, y);
     const Fixed startV = v.AtPixel(x, y);
-    const Fixed stepU = ToFixed(u.perX);
-    const Fixed stepV = ToFixed(v.perX);
-    if (stepV == 0) return SampleRow(texture, startU, stepU, startV, run);
-    for (ptrdiff_t i = 0; i < std::ssize(run); ++i) {
-        SampleRow(texture, startU + i * stepU, 0, startV + i * stepV, run.subspan(i, 1));
+    if (v.step != 0 || std::abs(startU) + std::abs(u.step) * std::ssize(run) > Reach) {
+        for (ptrdiff_t i = 0; i < std::ssize(run); ++i) {
+            run[i] = SamplePoint(texture, startU + i * u.step, startV + i * v.step);
+        }
+        return run;
     }
+    if (const auto texels = ExactTexels(texture, startU, u.step, startV, run.size()); !texels.empty()) return texels;
+    SampleRow(texture, startU, u.step, startV, run, line);
+    return run;
 }
 
-void Tint(std::span<Pixel> run, Pixel color) {
-    for (Pixel& pixel : run) {
-        const auto channel = [&](int shift) {
-            return ((pixel >> shift & 0xFF) * ((color >> shift & 0xFF) + 1) >> 8) << shift;
-        };
-        pixel = channel(0) | channel(8) | channel(16) | channel(24);
-    }
+Pixel Tinted(Pixel pixel, Pixel color) {
+    const auto channel = [&](int shift) { return ((pixel >> shift & 0xFF) * ((color >> shift & 0xFF) + 1) >> 8) << shift; };
+    return channel(0) | channel(8) | channel(16) | channel(24);
 }
 
-void Blend(std::span<const Pixel> run, Pixel* target) {
-    for (const Pixel pixel : run) {
-        *target = pixel + ScalePixel(*target, 255 - (pixel >> 24));
-        ++target;
+Pixel Over(Pixel front, Pixel back) {
+    return front + ScalePixel(back, 255 - (front >> 24));
+}
+
+void Blend(std::span<const Pixel> run, Pixel color, Pixel* target) {
+    const Pixel* pixels = run.data();
+    if (color == White) {
+        for (size_t i = 0; i < run.size(); ++i) target[i] = Over(pixels[i], target[i]);
+    } else {
+        for (size_t i = 0; i < run.size(); ++i) target[i] = Over(Tinted(pixels[i], color), target[i]);
     }
 }
 
@@ -121,16 +160,7 @@ void Rasterizer::Clear(int width, int height, Color background) {
     _target.pixels.assign(static_cast<size_t>(width) * height, ToPixel(background.WithAlpha(1)));
 }
 
-void Rasterizer::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Bitmap* texture,
-                               const PixelRect& clip) {
-    const PixelRect visible = clip.Within({0, 0, _target.width, _target.height});
-    if (visible.IsEmpty()) return;
-    _run.resize(_target.width);
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        DrawTriangle({vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, texture, visible);
-    }
-}
-
+WIDE_VECTORS_WHERE_POSSIBLE
 void Rasterizer::DrawTriangle(std::array<Vertex, 3> corners, const Bitmap* texture, const PixelRect& clip) {
     std::ranges::sort(corners, {}, [](const Vertex& corner) { return corner.position.y; });
     const Vec2 top = corners[0].position;
@@ -154,14 +184,24 @@ void Rasterizer::DrawTriangle(std::array<Vertex, 3> corners, const Bitmap* textu
         const double longEdge = EdgeAt(top, bottom, centre);
         const double shortEdge = centre < middle.y ? EdgeAt(top, middle, centre) : EdgeAt(middle, bottom, centre);
         const int x = FirstPixel(std::min(longEdge, shortEdge), clip.left, clip.right);
-        const std::span run = std::span(_run).first(FirstPixel(std::max(longEdge, shortEdge), clip.left, clip.right) - x);
+        const int length = FirstPixel(std::max(longEdge, shortEdge), clip.left, clip.right) - x;
+        if (length == 0) continue;
+        Pixel* target = _target.Row(y) + x;
         if (plain) {
-            std::ranges::fill(run, color);
+            for (int i = 0; i < length; ++i) target[i] = Over(color, target[i]);
         } else {
-            Sample(*texture, u, v, x, y, run);
-            if (color != White) Tint(run, color);
+            Blend(Sample(*texture, u, v, x, y, std::span(_run).first(length), _line), color, target);
         }
-        Blend(run, _target.Row(y) + x);
+    }
+}
+
+void Rasterizer::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices, const Bitmap* texture,
+                               const PixelRect& clip) {
+    const PixelRect visible = clip.Within({0, 0, _target.width, _target.height});
+    if (visible.IsEmpty()) return;
+    _run.resize(_target.width);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        DrawTriangle({vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, texture, visible);
     }
 }
 

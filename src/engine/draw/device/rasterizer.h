@@ -21,6 +21,8 @@ private:
     Bitmap& _target;
     /// The run of pixels that is being drawn.
     std::vector<Pixel> _run;
+    /// The texels that it is drawn from.
+    std::vector<Pixel> _line;
 };
 
 }  // namespace engine

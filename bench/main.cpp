@@ -1,0 +1,45 @@
+#include <cstdlib>
+
+#include "base/guarded.h"
+#include "base/lists.h"
+#include "figures.h"
+
+namespace {
+
+struct Group {
+    std::string_view name;
+    void (*measure)(bench::Report&);
+};
+
+constexpr Group Groups[]{
+    {"frame", bench::MeasureBusiestFrame}, {"accelerated", bench::MeasureAcceleratedFrame},
+    {"still", bench::MeasureStillFrames},  {"turn", bench::MeasureEndOfTurn},
+    {"start", bench::MeasureStart},        {"floors", bench::MeasureFloorLoads},
+    {"opening", bench::MeasureFirstBattle}, {"battles", bench::MeasureBattleRate},
+    {"peak", bench::MeasurePeakMemory},    {"growth", bench::MeasureGrowth},
+};
+
+bool IsGroup(std::string_view name) {
+    return std::ranges::count(Groups, name, &Group::name) > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> wanted(argv + 1, argv + argc);
+    if (!std::ranges::all_of(wanted, IsGroup)) {
+        fmt::print(stderr, "usage: velloran-bench [GROUP...]\ngroups:");
+        for (const Group& group : Groups) fmt::print(stderr, " {}", group.name);
+        fmt::print(stderr, "\n");
+        return EXIT_FAILURE;
+    }
+    // The music is loaded and mixed as ever, but not heard.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    bench::Report report;
+    for (const Group& group : Groups) {
+        if (!wanted.empty() && !base::Contains(wanted, group.name)) continue;
+        if (const auto failure = base::Attempt([&] { group.measure(report); })) report.Failed(group.name, failure->message);
+    }
+    return report.Missed() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,31 @@
+#include "report.h"
+
+#include <fmt/core.h>
+
+namespace bench {
+
+void Report::AtMost(std::string_view figure, double value, double budget, std::string_view unit) {
+    Add(value <= budget, figure, value, "at most", budget, unit);
+}
+
+void Report::AtLeast(std::string_view figure, double value, double budget, std::string_view unit) {
+    Add(value >= budget, figure, value, "at least", budget, unit);
+}
+
+void Report::Failed(std::string_view group, std::string_view reason) {
+    ++_missed;
+    fmt::print("FAILED  {}: {}\n", group, reason);
+}
+
+void Report::Note(std::string_view text) {
+    fmt::print("          {}\n", text);
+}
+
+void Report::Add(bool met, std::string_view figure, double value, std::string_view bound, double budget,
+                 std::string_view unit) {
+    if (!met) ++_missed;
+    fmt::print("{:<8}{:<58}{:>8.{}f} {:<6} {} {}\n", met ? "ok" : "MISSED", figure, value, unit.empty() ? 0 : 2, unit,
+               bound, budget);
+}
+
+}  // namespace bench

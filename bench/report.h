@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+namespace bench {
+
+/// Prints each figure beside its budget as it comes in, and counts those that are missed.
+class Report {
+public:
+    void AtMost(std::string_view figure, double value, double budget, std::string_view unit = "");
+    void AtLeast(std::string_view figure, double value, double budget, std::string_view unit = "");
+    /// A figure that could not be taken counts as missed.
+    void Failed(std::string_view group, std::string_view reason);
+    /// Explains the figure above it.
+    static void Note(std::string_view text);
+
+    int Missed() const { return _missed; }
+
+private:
+    void Add(bool met, std::string_view figure, double value, std::string_view bound, double budget,
+             std::string_view unit);
+
+    int _missed = 0;
+};
+
+}  // namespace bench
