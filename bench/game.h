@@ -30,13 +30,13 @@ public:
     void Enter(std::string_view scene);
 };
 
-/// A run of the shipped set-up, always with the same seed.
+/// A new run of the shipped set-up.
 void StartRun();
 
 /// Every group of monsters in the shipped pools.
 std::vector<battle::BattleRequest> ShippedBattles();
 
-/// Starts the battle in the current scene, where it stays until it is cleaned up.
+/// Starts the battle, always with the same seed, in the current scene, where it stays until it is cleaned up.
 engine::Ref<battle::BattleLauncher> Launch(battle::BattleRequest request);
 
 /// One play of the greedy policy, or the end of the turn.

@@ -5,6 +5,7 @@
 #include "battle_screen/hand/card_flight_view.h"
 #include "battle_screen/screen/battle_hud_launcher.h"
 #include "battle_screen/screen/battle_hud_screen.h"
+#include "battle_screen/screen/card_art_reader.h"
 #include "battle_screen/screen/hint_plate.h"
 #include "battle_screen/units/buff_bar_view.h"
 #include "battle_screen/units/buff_icon_cell.h"
@@ -18,7 +19,7 @@ namespace battle_screen {
 void RegisterClasses() {
     engine::RegisterClasses<CardView, CardFlightView>();
     engine::RegisterClasses<BuffBarView, BuffIconCell, BuffTooltipView, EnemySlotView, HurtFeedback, RectHurtShake>();
-    engine::RegisterClasses<BattleHudLauncher, BattleHudScreen, HintPlate>();
+    engine::RegisterClasses<BattleHudLauncher, BattleHudScreen, CardArtReader, HintPlate>();
 }
 
 void ResetStatics() {

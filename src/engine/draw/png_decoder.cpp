@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n";
 constexpr uint32_t LongestSide = 16384;
+/// Deflate packs no tighter, so a file that promises more is not worth setting memory aside for.
+constexpr size_t BestCompression = 1032;
 
 /// The first byte of each row: what its bytes are differences from.
 enum class Filter : uint8_t { None, Left, Above, Average, Paeth };
@@ -135,12 +137,13 @@ void StoreRow(std::span<const Bytes> row, bool hasAlpha, Pixel* target) {
 std::optional<Bitmap> DecodePlainPng(std::string_view file) {
     const std::optional<Contents> png = ReadChunks(file);
     if (!png) return std::nullopt;
+    const size_t inflatedSize = png->RowBytes() * png->height;
+    if (inflatedSize > png->deflated.size() * BestCompression) return std::nullopt;
 
     // The rows are inflated into the end of the bitmap's own memory, made a little longer for the filter bytes.
     // Finished rows, written from its start, never catch up with those still to be read.
     const size_t pixelCount = static_cast<size_t>(png->width) * png->height;
     Bitmap bitmap{png->width, png->height, std::vector<Pixel>(pixelCount + png->height + 1)};
-    const size_t inflatedSize = png->RowBytes() * png->height;
     uint8_t* rows = reinterpret_cast<uint8_t*>(bitmap.pixels.data() + pixelCount + png->height) - inflatedSize;
     if (!Inflate(png->deflated, rows, inflatedSize)) return std::nullopt;
 

@@ -25,9 +25,10 @@ std::shared_ptr<Texture> Texture::CreateAtlas(int side) {
 }
 
 std::shared_ptr<const Bitmap> Texture::Load(int level) {
-    std::shared_ptr<const Bitmap> pixels = _bitmap;
-    const auto read = [&] { pixels = std::make_shared<Bitmap>(Bitmap::LoadPng(_file)); };
-    if (!pixels && !base::Guarded(base::Format("[资源] {}：", _file.filename().string()), read, base::LogLevel::Warning)) {
+    std::shared_ptr<const Bitmap> pixels = _bitmap ? _bitmap : _lastRead.lock();
+    const auto read = [&] { _lastRead = pixels = std::make_shared<Bitmap>(Bitmap::LoadPng(_file)); };
+    if (!pixels &&
+        !base::Guarded(base::Format("[资源] {}：", _file.filename().string()), read, base::LogLevel::Warning)) {
         pixels = _bitmap = std::make_shared<Bitmap>(Bitmap::Blank(1, 1));
     }
     for (int i = 0; i < level; ++i) pixels = std::make_shared<Bitmap>(pixels->Halved());

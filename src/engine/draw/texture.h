@@ -19,6 +19,7 @@ public:
     bool HasWhiteCorner() const { return _hasWhiteCorner; }
 
     /// The pixels, halved `level` times. A file that cannot be read is one warning, and is transparent.
+    /// While anybody holds level 0, the file is not read again.
     std::shared_ptr<const Bitmap> Load(int level);
 
     // For a texture in memory. Only level 0 follows these changes.
@@ -31,6 +32,7 @@ private:
     Vec2 _size;
     base::Path _file;
     std::shared_ptr<Bitmap> _bitmap;
+    std::weak_ptr<const Bitmap> _lastRead;
     PixelRect _changes;
     bool _hasWhiteCorner = false;
 };
