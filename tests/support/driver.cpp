@@ -220,6 +220,11 @@ void Driver::SetFocus(bool focused) {
     Step();
 }
 
+void Driver::CloseWindow() {
+    Push({.type = SDL_QUIT});
+    Step();
+}
+
 Ref<Node> Driver::Find(std::string_view path) const {
     return Scenes::Find(path);
 }

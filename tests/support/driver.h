@@ -64,6 +64,8 @@ public:
 
     void Resize(WindowSize size);
     void SetFocus(bool focused);
+    /// Only asks the game to quit; `Quit` ends it.
+    void CloseWindow();
 
     // Looking.
 

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/numbers.h"
+#include "base/scope.h"
 #include "engine/scene/scenes.h"
 
 namespace test {
@@ -23,7 +24,21 @@ void TestEngine::Restart(std::string_view firstScene) {
 }
 
 void TestEngine::Step(int frames) {
-    for (int i = 0; i < frames; ++i) _engine->Step(FrameSeconds);
+    for (int i = 0; i < frames; ++i) StepFrame(FrameSeconds);
+}
+
+void TestEngine::InOneFrame(float seconds, const std::function<void()>& actions) {
+    {
+        const base::ScopedFlag holding(_holdingFrames);
+        actions();
+    }
+    StepFrame(seconds);
+}
+
+void TestEngine::StepFrame(float seconds) {
+    if (_holdingFrames) return;
+    ++_framesStepped;
+    _engine->Step(seconds);
 }
 
 void TestEngine::Wait(float seconds) {

@@ -23,6 +23,10 @@ public:
     void Step(int frames = 1);
     /// Steps frames until this much real time has passed.
     void Wait(float seconds);
+    /// Holds back the frames that the actions would step, and then steps a single one of this length.
+    void InOneFrame(float seconds, const std::function<void()>& actions);
+    /// Restarts included.
+    int FramesStepped() const { return _framesStepped; }
 
     /// Adds a file such as "Cards/Test.json" to the assets, hiding a shipped one of that name unless it is loaded.
     void WriteAsset(std::string_view file, std::string_view content);
@@ -32,9 +36,13 @@ public:
     const engine::Folders& Folders() const { return _settings.folders; }
 
 private:
+    void StepFrame(float seconds);
+
     TempFolder _folder;
     engine::EngineSettings _settings;
     std::unique_ptr<engine::Engine> _engine;
+    int _framesStepped = 0;
+    bool _holdingFrames = false;
 };
 
 }  // namespace test
