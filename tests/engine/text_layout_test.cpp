@@ -41,6 +41,10 @@ TEST_F(TextLayouts, WrapBetweenCharactersAndWordsButNotBeforeClosingPunctuation)
     EXPECT_EQ(Lines("伤害", {.fontSize = 20}, {0, 0}), "伤|害");
 }
 
+TEST_F(TextLayouts, AFlagEmojiIsLaidOutLikeAnyOtherText) {
+    EXPECT_EQ(Lines("阿圆🇦🇿", {.fontSize = 20}, {200, 25}), "阿圆🇦🇿");
+}
+
 TEST_F(TextLayouts, OverflowIsShownCutOrMarked) {
     constexpr std::string_view Text = "一二三四五六七八九";
     using enum TextOverflow;

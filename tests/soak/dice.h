@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "base/text.h"
 #include "run/random/split_mix64_stream.h"
 
 namespace soak {
@@ -22,6 +23,13 @@ public:
     template <class List>
     auto Pick(const List& list) {
         return list[Index(std::size(list))];
+    }
+
+    /// In UTF-8, mostly of the unusual kinds: marks, symbols, other scripts and emoji.
+    std::string AnyCharacter() {
+        constexpr std::pair<int, int> Ranges[] = {{1, 0x33FF}, {0xE000, 0x1FFFF}, {0x1F000, 0x1FAFF}};
+        const auto [first, last] = Pick(Ranges);
+        return base::Encode(static_cast<char32_t>(Between(first, last)));
     }
 
 private:

@@ -16,12 +16,13 @@ namespace {
 
 using namespace engine;
 
-constexpr std::array FavouriteKeys{Key::A,         Key::D,          Key::E,       Key::E,         Key::Escape,
-                                   Key::Return,    Key::Space,      Key::Tab,     Key::Backspace, Key::LeftArrow,
-                                   Key::RightArrow, Key::UpArrow,   Key::DownArrow, Key::LeftControl};
+constexpr std::array FavouriteKeys{Key::A,          Key::D,       Key::E,         Key::E,          Key::Escape,
+                                   Key::Return,     Key::Space,   Key::Tab,       Key::Backspace,  Key::LeftArrow,
+                                   Key::RightArrow, Key::UpArrow, Key::DownArrow, Key::LeftControl};
 
 constexpr std::array<std::string_view, 10> Texts{
-    "a", "阿圆", " ", "\u3000", "😀👩‍👩‍👧", "<b>{0}%s", "[playerName]", "\"\\\n\t", "e\u0301\u202e", "一二三四五六七八九十一二三四五六七八九十"};
+    "a",        "阿圆",         " ",        "\u3000",        "🇦🇿👩‍👩‍👧",
+    "<b>{0}%s", "[playerName]", "\"\\\n\t", "e\u0301\u202e", "一二三四五六七八九十一二三四五六七八九十"};
 
 constexpr std::array<test::WindowSize, 8> Sizes{
     {{1280, 720}, {1920, 1080}, {1600, 720}, {800, 600}, {480, 1000}, {2000, 200}, {64, 64}, {1, 1}}};
@@ -120,7 +121,7 @@ void Monkey::MoveFinger() {
 }
 
 void Monkey::Write() {
-    const std::string_view text = _dice.Pick(Texts);
+    const std::string text = _dice.OneIn(2) ? _dice.AnyCharacter() : std::string(_dice.Pick(Texts));
     if (_dice.OneIn(2)) return _game.Type(text);
     // An input method's text has to fit into one event.
     _dice.OneIn(2) ? _game.Paste(text) : _game.Compose(text.size() < 30 ? text : "");
@@ -161,7 +162,8 @@ Vec2 Monkey::AnyPoint() {
     const Vec2 share{_dice.Fraction(), _dice.Fraction()};
     const std::vector<Rect> controls = _dice.OneIn(4) ? std::vector<Rect>() : Controls();
     // A held pointer may leave the window.
-    if (controls.empty()) return {(share.x * 1.1f - 0.05f) * Screen::Width(), (share.y * 1.1f - 0.05f) * Screen::Height()};
+    if (controls.empty())
+        return {(share.x * 1.1f - 0.05f) * Screen::Width(), (share.y * 1.1f - 0.05f) * Screen::Height()};
     return _dice.Pick(controls).PointAt(share);
 }
 

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "base/guarded.h"
 #include "engine/scene/scenes.h"
 #include "soak/amounts.h"
 #include "soak/catch_watch.h"
@@ -33,7 +34,8 @@ bool Responds(test::Driver& game, engine::Key key) {
 
 /// From the title page it goes on into a run, which shows that the page still works.
 testing::AssertionResult GetsBackToWalking(test::Driver& game, int seed) {
-    const bool walks = PlayerBot(game).PlayUntil([] { return PlayerBot::Look() == Sight::Walking; }, MostActionsToRecover);
+    const bool walks =
+        PlayerBot(game).PlayUntil([] { return PlayerBot::Look() == Sight::Walking; }, MostActionsToRecover);
     if (walks && (Responds(game, engine::Key::D) || Responds(game, engine::Key::A))) return testing::AssertionSuccess();
     return testing::AssertionFailure() << base::Format("stuck in {} at {}: see {}", Scenes::ActiveName(),
                                                        PlayerBot::Look(),
@@ -57,6 +59,12 @@ void Visit(Start start, int seed, int frames) {
     game.Quit();
     EXPECT_THAT(watch.Caught(), IsEmpty());
     EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
+TEST(CatchWatch, SeesAnExceptionThatIsSwallowedInSilence) {
+    const CatchWatch watch;
+    std::ignore = base::Attempt([] { std::ignore = std::vector<int>().at(0); });
+    EXPECT_THAT(watch.Caught(), testing::Contains(testing::HasSubstr("out_of_range")));
 }
 
 class MonkeyFrom : public testing::TestWithParam<Start> {};

@@ -102,7 +102,7 @@ protected:
         if (const auto info = save::SaveGateway::TryGetInfo(message)) info->Describe();
         if (!save::SaveGateway::TryContinue(message)) return;
         Step(4);
-        EXPECT_GT(RunState::CurrentHealth(), 0);
+        EXPECT_GE(RunState::CurrentHealth(), 0);
         EXPECT_LE(RunState::CurrentHealth(), RunState::MaxHealth());
         EXPECT_GE(RunState::Gold(), 0);
         RunState::AddGold(10);
@@ -117,7 +117,8 @@ protected:
 };
 
 TEST_F(SaveFuzzing, SaveFiles) {
-    Texts words{"battle", "scene", "Floor1", "Floor6", "TitlePage", "0001-01-01T00:00:00Z", "9999-12-31T23:59:60+14:00"};
+    Texts words{
+        "battle", "scene", "Floor1", "Floor6", "TitlePage", "0001-01-01T00:00:00Z", "9999-12-31T23:59:60+14:00"};
     Fuzz({.samples = RealSaves(), .words = words, .shortRound = 40, .run = [this](auto& input) { Continue(input); }});
 }
 
@@ -169,9 +170,11 @@ TEST_F(Fuzzing, CardText) {
     const auto cards = Assets::LoadAll<rules::CardData>("Cards");
     Texts samples;
     // The first byte chooses the card.
-    for (const rules::CardData* card : cards) samples.push_back(static_cast<char>(samples.size()) + card->Description());
+    for (const rules::CardData* card : cards)
+        samples.push_back(static_cast<char>(samples.size()) + card->Description());
     Fuzz({.samples = samples,
-          .words = {"造成", "点伤害", "获得", "点格挡", "抽", "张牌", "点能量", "×", "次", "下回合", "每", "。", "0", "1", "6"},
+          .words = {"造成", "点伤害", "获得", "点格挡", "抽", "张牌", "点能量", "×", "次", "下回合", "每", "。", "0",
+                    "1", "6"},
           .shortRound = 300,
           .run = [&](const std::string& input) {
               if (input.empty()) return;

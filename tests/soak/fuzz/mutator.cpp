@@ -70,12 +70,13 @@ std::string Mutator::Mutate(std::string input, const std::string& other) {
 void Mutator::ChangeBytes(std::string& text, const std::string& other) {
     const size_t at = _dice.Index(text.size() + 1);
     const size_t length = _dice.Index(_dice.OneIn(4) ? 200 : 8) + 1;
-    switch (_dice.Between(0, 6)) {
+    switch (_dice.Between(0, 7)) {
         case 0: text.replace(at, 1, 1, static_cast<char>(_dice.Between(0, 255))); break;
         case 1: text.erase(at, _dice.OneIn(6) ? std::string::npos : length); break;
         case 2: text.insert(at, other, _dice.Index(other.size()), length); break;
         case 3: text.replace(at, length, _dice.Pick(_words)); break;
-        case 4: {
+        case 4: text.insert(at, _dice.AnyCharacter()); break;
+        case 5: {
             const std::string piece = text.substr(at, length);
             for (int copies = _dice.OneIn(8) ? 100 : 1; copies > 0; --copies) text.insert(at, piece);
             break;
