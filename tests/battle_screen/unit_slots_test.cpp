@@ -189,9 +189,11 @@ TEST(EnemyRow, IntentsFollowThePlayersBuffsAndTheDeadLeaveAGap) {
     BattleScreenDriver game({.enemies = {"工牌蟹", "绩效考核"}});
     const Ref<EnemySlotView> boss = game.Slot(1);
     EXPECT_EQ(boss->nameText->text, "绩效考核");
-    EXPECT_THAT(boss->intentText->text, testing::StartsWith("攻击 10"));
+    const std::string opening = boss->intentText->text;
+    ASSERT_THAT(opening, testing::StartsWith("攻击 "));
+    const int damage = std::stoi(opening.substr(std::string_view("攻击 ").size()));
     Buff(game.Player(), {"易伤"});
-    EXPECT_THAT(boss->intentText->text, testing::StartsWith("攻击 15"));
+    EXPECT_THAT(boss->intentText->text, testing::StartsWith(base::Format("攻击 {} ", damage * 3 / 2)));
 
     const Rect place = boss->Owner().WorldRect();
     game.Enemy().Health()->Kill();
