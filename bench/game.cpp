@@ -72,7 +72,9 @@ void Game::DrawEvery(int interval) {
 
 void Game::BeginRun() {
     DrawEvery(0);
-    const auto isFree = [] { return test::PlayerBot::Look() == test::Sight::Walking && run::GameFlag::Get("开场.看过"); };
+    const auto isFree = [] {
+        return test::PlayerBot::Look() == test::Sight::Walking && run::GameFlag::Get("开场.看过");
+    };
     Require(test::PlayerBot(*this).PlayUntil(isFree), "the bot reaches the first floor");
     DrawEvery(1);
     Step();
@@ -136,9 +138,10 @@ Ref<BattleLauncher> StageBusiestBattle(test::TestEngine& game) {
     const Ref<BattleLauncher> launcher = Launch(request);
     SettleBattleScreen(game);
 
-    for (const auto& enemy : launcher->Enemies()) AddBuffs(*enemy, {"力量", "敏捷", "再生", "中毒", "易伤", "虚弱", "脆弱"});
-    AddBuffs(*launcher->Player(), {"力量", "敏捷", "再生", "中毒", "易伤", "虚弱", "脆弱", "能力/余热护盾", "能力/冗余装甲",
-                                   "能力/应激护甲", "能力/散热循环", "能力/能量回收"});
+    for (const auto& enemy : launcher->Enemies())
+        AddBuffs(*enemy, {"力量", "敏捷", "再生", "中毒", "易伤", "虚弱", "脆弱"});
+    AddBuffs(*launcher->Player(), {"力量", "敏捷", "再生", "中毒", "易伤", "虚弱", "脆弱", "能力/余热护盾",
+                                   "能力/冗余装甲", "能力/应激护甲", "能力/散热循环", "能力/能量回收"});
     launcher->Deck()->DrawCards(FullHand - base::Count(launcher->Deck()->Hand()));
     Require(base::Count(launcher->Deck()->Hand()) == FullHand, "the hand is full");
     SettleBattleScreen(game);

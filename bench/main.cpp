@@ -12,11 +12,11 @@ struct Group {
 };
 
 constexpr Group Groups[]{
-    {"frame", bench::MeasureBusiestFrame}, {"accelerated", bench::MeasureAcceleratedFrame},
-    {"still", bench::MeasureStillFrames},  {"turn", bench::MeasureEndOfTurn},
-    {"start", bench::MeasureStart},        {"floors", bench::MeasureFloorLoads},
+    {"frame", bench::MeasureBusiestFrame},  {"accelerated", bench::MeasureAcceleratedFrame},
+    {"still", bench::MeasureStillFrames},   {"turn", bench::MeasureEndOfTurn},
+    {"start", bench::MeasureStart},         {"floors", bench::MeasureFloorLoads},
     {"opening", bench::MeasureFirstBattle}, {"battles", bench::MeasureBattleRate},
-    {"peak", bench::MeasurePeakMemory},    {"growth", bench::MeasureGrowth},
+    {"peak", bench::MeasurePeakMemory},     {"growth", bench::MeasureGrowth},
 };
 
 bool IsGroup(std::string_view name) {
@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     bench::Report report;
     for (const Group& group : Groups) {
         if (!wanted.empty() && !base::Contains(wanted, group.name)) continue;
-        if (const auto failure = base::Attempt([&] { group.measure(report); })) report.Failed(group.name, failure->message);
+        if (const auto failure = base::Attempt([&] { group.measure(report); }))
+            report.Failed(group.name, failure->message);
     }
     return report.Missed() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

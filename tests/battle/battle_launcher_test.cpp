@@ -53,7 +53,8 @@ TEST(BattleBuilding, PlainEnemiesAreNumberedAndNeedNoRun) {
     EXPECT_EQ(battle.Player()->Health()->MaxShield(), 1500);
     EXPECT_EQ(battle.Hand().size(), 5u);
     EXPECT_FALSE(RunState::HasRun());
-    EXPECT_TRUE(battle.log.Has("[战斗启动] 就地开战：哨：2 个现场造的敌人　牌组=起始牌组　玩家血量=150　battleIndex=自动"));
+    EXPECT_TRUE(
+        battle.log.Has("[战斗启动] 就地开战：哨：2 个现场造的敌人　牌组=起始牌组　玩家血量=150　battleIndex=自动"));
 }
 
 TEST(BattleBuilding, GapsInTheListAreSkippedAndMoveSetsDealtInTurn) {

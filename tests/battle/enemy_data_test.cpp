@@ -14,7 +14,8 @@ using engine::Assets;
 using testing::IsEmpty;
 
 TEST(EnemyData, TheBattleScaleStaysUsable) {
-    for (const auto& [raw, scale] : {std::pair{0.f, 1.f}, {-2.f, 1.f}, {NAN, 1.f}, {.3f, .6f}, {7.f, 3.f}, {2.f, 2.f}}) {
+    for (const auto& [raw, scale] :
+         {std::pair{0.f, 1.f}, {-2.f, 1.f}, {NAN, 1.f}, {.3f, .6f}, {7.f, 3.f}, {2.f, 2.f}}) {
         EXPECT_EQ(EnemyData::ClampBattleScale(raw), scale) << raw;
     }
 }

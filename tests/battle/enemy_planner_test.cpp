@@ -60,7 +60,8 @@ TEST(EnemyIntent, ComposingFlattensAndDropsWhatIsEmptyOrTooDeep) {
     EXPECT_TRUE(EnemyIntent::Compose({emptyWithTail, EnemyIntent::None()}).IsEmpty());
 
     const EnemyIntent pair = EnemyIntent::Compose({EnemyIntent::Attack(1), EnemyIntent::Block(2)});
-    EXPECT_EQ(EnemyIntent::Compose({pair, emptyWithTail, EnemyIntent::Block(3)}).Describe(), "攻击 1 + 格挡 2 + 格挡 3");
+    EXPECT_EQ(EnemyIntent::Compose({pair, emptyWithTail, EnemyIntent::Block(3)}).Describe(),
+              "攻击 1 + 格挡 2 + 格挡 3");
 
     EnemyIntent nested = EnemyIntent::Block(1);
     for (int i = 0; i < 12; ++i) nested = {battle::EnemyIntentKind::Block, 1, 1, nullptr, 0, -1, nullptr, {nested}};
@@ -143,8 +144,7 @@ TEST_F(EnemyPlanner, IncompleteMovesAreWeakenedOrSkipped) {
                                           {.kind = Kind::Attack, .value = 7}}));
     battle.log.Clear();
 
-    EXPECT_EQ(PlanRounds(planner, 6),
-              (Names{"格挡 4", "未知", "限制出牌（攻击牌 1 张）", "攻击 7", "格挡 4", "未知"}));
+    EXPECT_EQ(PlanRounds(planner, 6), (Names{"格挡 4", "未知", "限制出牌（攻击牌 1 张）", "攻击 7", "格挡 4", "未知"}));
     EXPECT_EQ(Plan(planner, 4, false), "格挡 7");
     EXPECT_EQ(battle.log.Count("没填 buff 资产"), 1);
     EXPECT_EQ(battle.log.Count("敌人1的招式表 招式 里有 ShuffleStatusCard 招式没填状态牌资产，这一条动作被跳过。"), 1);

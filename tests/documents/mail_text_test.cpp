@@ -103,7 +103,8 @@ TEST(MailTextParser, FailsOnlyWithoutAText) {
     EXPECT_EQ(noText.issue->ToString(), "[(未命名)] 文本内容为空");
     EXPECT_FALSE(MailTextParser::TryParse(nullptr, true).message);
 
-    const std::string_view pieces[] = {"\n", "\r", "：", ":", "　", "\uFEFF", "锁定", "id", "顺序", "1", "、", "。", "-"};
+    const std::string_view pieces[] = {"\n", "\r",   "：", ":",  "　", "\uFEFF", "锁定",
+                                       "id", "顺序", "1",  "、", "。", "-"};
     std::mt19937 random(11);
     for (int round = 0; round < 2000; ++round) {
         std::string text;

@@ -35,9 +35,9 @@ TEST(PngDecoder, RefusesDamagedFilesAndOtherKinds) {
     for (size_t length = 0; length < sound.size(); ++length) {
         ASSERT_FALSE(DecodePlainPng(sound.substr(0, length))) << "cut to " << length;
     }
-    const std::pair<const char*, size_t> changes[]{{"chunk length", 8}, {"huge width", 17}, {"width", 19},
-                                                   {"height", 23},      {"bit depth", 24},  {"colour type", 25},
-                                                   {"interlacing", 28}, {"pixels", sound.size() / 2}};
+    const std::pair<const char*, size_t> changes[]{
+        {"chunk length", 8}, {"huge width", 17},  {"width", 19},       {"height", 23},
+        {"bit depth", 24},   {"colour type", 25}, {"interlacing", 28}, {"pixels", sound.size() / 2}};
     for (const auto& [what, offset] : changes) {
         std::string changed = sound;
         changed[offset] ^= 1;

@@ -125,7 +125,9 @@ TEST_P(EachBossRelic, TakesEffectBeforeTheNextFloorLoads) {
     TestFloor game;
     LeaveWith(game, relic);
     const int deckBefore = base::Count(RunState::DeckInstances());
-    const auto upgraded = [] { return std::ranges::count_if(RunState::DeckInstances(), &rules::CardInstance::IsUpgraded); };
+    const auto upgraded = [] {
+        return std::ranges::count_if(RunState::DeckInstances(), &rules::CardInstance::IsUpgraded);
+    };
 
     std::vector<rules::CardRarity> dealt;
     for (int pick = 0; BossRelicFlow::IsAnyPanelOpen(); ++pick) {
@@ -149,7 +151,9 @@ TEST_P(EachBossRelic, TakesEffectBeforeTheNextFloorLoads) {
     EXPECT_EQ(RunState::Floor(), 3);
     EXPECT_EQ(RunState::Gold(), relic == BossRelicId::领导的钱包 ? 1400 : 200);
     EXPECT_EQ(RunState::AssembledParts().size() == 6, relic == BossRelicId::完整义体装置);
-    EXPECT_EQ(base::Count(RunState::DeckInstances()) - deckBefore, training ? 5 : relic == BossRelicId::辞职信 ? -3 : 0);
+    EXPECT_EQ(base::Count(RunState::DeckInstances()) - deckBefore, training                       ? 5
+                                                                   : relic == BossRelicId::辞职信 ? -3
+                                                                                                  : 0);
     if (training) {
         EXPECT_THAT(dealt, testing::ElementsAre(Common, Common, Uncommon, Uncommon, Rare));
     } else {

@@ -25,7 +25,8 @@ std::string CommaBefore(std::string_view json) {
 
 TestFloor::TestFloor() {
     WriteAsset("Dialogues/FloorIntroTable.json", R"({"class": "FloorIntroTable"})");
-    WriteAsset(base::Format("Scenes/{}.json", NextSceneName), base::Format(R"({{"class": "Scene", "nodes": [{}]}})", FloorNode));
+    WriteAsset(base::Format("Scenes/{}.json", NextSceneName),
+               base::Format(R"({{"class": "Scene", "nodes": [{}]}})", FloorNode));
     _statement = engine::DialogueEvents::Current().SubtitlesRequested.Subscribe(
         [this](const engine::SubtitlesRequest& request) { _continue = request.Continue; });
 }
@@ -48,7 +49,8 @@ std::string TestFloor::Exit(std::string_view fields) {
 }
 
 void TestFloor::WriteTree(std::string_view name) {
-    WriteAsset(base::Format("Dialogues/{}.json", name), R"({"class": "DialogueTree", "script": [{"say": "我是[playerName]。"}]})");
+    WriteAsset(base::Format("Dialogues/{}.json", name),
+               R"({"class": "DialogueTree", "script": [{"say": "我是[playerName]。"}]})");
 }
 
 void TestFloor::ContinueDialogue() {
@@ -58,7 +60,8 @@ void TestFloor::ContinueDialogue() {
 
 void TestFloor::WinBattle() {
     Wait(0.3f);
-    for (const auto& enemy : std::vector(Scenes::FindFirst<battle::BattleLauncher>()->Enemies())) enemy->Health()->Kill();
+    for (const auto& enemy : std::vector(Scenes::FindFirst<battle::BattleLauncher>()->Enemies()))
+        enemy->Health()->Kill();
     AwaitBattleEnd();
 }
 

@@ -11,12 +11,9 @@ namespace battle {
 std::string CycleEnemyIntentPlanner::Step::ToString() const {
     switch (kind) {
         case EnemyIntentKind::Attack:
-        case EnemyIntentKind::Block:
-            return EnemyIntent::DescribeAction({kind, value}, value);
-        case EnemyIntentKind::Debuff:
-            return base::Format("{} x{}", debuff ? debuff->DisplayName() : "?", value);
-        default:
-            return "（空）";
+        case EnemyIntentKind::Block: return EnemyIntent::DescribeAction({kind, value}, value);
+        case EnemyIntentKind::Debuff: return base::Format("{} x{}", debuff ? debuff->DisplayName() : "?", value);
+        default: return "（空）";
     }
 }
 

@@ -119,25 +119,20 @@ std::string EnemyIntent::DescribeAction(const EnemyIntent& intent, int value) {
         case EnemyIntentKind::Attack:
             return intent.HitCount < 2 ? base::Format("攻击 {}", value)
                                        : base::Format("攻击 {} × {} 段", value, intent.HitCount);
-        case EnemyIntentKind::Block:
-            return base::Format("格挡 {}", value);
+        case EnemyIntentKind::Block: return base::Format("格挡 {}", value);
         case EnemyIntentKind::Debuff: {
             const std::string name = NameOr(intent.Buff, "负面效果");
             return intent.BuffDuration > 0 ? base::Format("施加 {}（{} 回合）", name, intent.BuffDuration)
                                            : base::Format("施加 {} x{}", name, intent.Value);
         }
-        case EnemyIntentKind::SelfBuff:
-            return base::Format("强化 {} x{}", NameOr(intent.Buff, "增益"), intent.Value);
+        case EnemyIntentKind::SelfBuff: return base::Format("强化 {} x{}", NameOr(intent.Buff, "增益"), intent.Value);
         case EnemyIntentKind::ShuffleStatusCard:
             return base::Format("塞入 {} x{}", NameOr(intent.StatusCard, "状态牌"), intent.Value);
         case EnemyIntentKind::LimitPlayerCards:
             return base::Format("限制出牌（{} {} 张）", LimitKindName(intent.LimitKind), intent.Value);
-        case EnemyIntentKind::RemoveSelfBuff:
-            return "解除 " + NameOr(intent.Buff, "增益");
-        case EnemyIntentKind::Stunned:
-            return "晕眩（无法行动）";
-        default:
-            return "未知";
+        case EnemyIntentKind::RemoveSelfBuff: return "解除 " + NameOr(intent.Buff, "增益");
+        case EnemyIntentKind::Stunned: return "晕眩（无法行动）";
+        default: return "未知";
     }
 }
 

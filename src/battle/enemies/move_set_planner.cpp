@@ -57,7 +57,8 @@ EnemyIntent MoveSetIntentPlanner::PlanNext(engine::Ref<Combatant> self, engine::
     }
 
     const int turn = TurnIndexFor(roundNumber);
-    const auto moves = std::span(moveSet->moves).subspan(moveSet->FirstMoveOfTurn(turn), moveSet->MoveCountOfTurn(turn));
+    const auto moves =
+        std::span(moveSet->moves).subspan(moveSet->FirstMoveOfTurn(turn), moveSet->MoveCountOfTurn(turn));
     std::vector<EnemyIntent> actions;
     for (const EnemyMove& move : moves) actions.push_back(BuildAction(self, player, move, IsLiving(player)));
 
@@ -72,10 +73,8 @@ EnemyIntent MoveSetIntentPlanner::PlanNext(engine::Ref<Combatant> self, engine::
 EnemyIntent MoveSetIntentPlanner::BuildAction(engine::Ref<Combatant> self, engine::Ref<Combatant> player,
                                               const EnemyMove& move, bool playerAlive) {
     switch (move.kind) {
-        case EnemyMoveKind::Attack:
-            return playerAlive ? BuildAttack(self, player, move) : BuildBlock(self, move);
-        case EnemyMoveKind::Block:
-            return BuildBlock(self, move);
+        case EnemyMoveKind::Attack: return playerAlive ? BuildAttack(self, player, move) : BuildBlock(self, move);
+        case EnemyMoveKind::Block: return BuildBlock(self, move);
         case EnemyMoveKind::Debuff:
             if (playerAlive && move.buff) return EnemyIntent::Debuff(move.buff, ValueOf(move), DurationOf(move));
             if (playerAlive) WarnOnce(_warnedNoBuff, self, " 里有 Debuff 招式没填 buff 资产，已退化成格挡。");

@@ -52,7 +52,8 @@ RelicTiming::RelicTiming(const BattleRig& rig) : _rig(rig) {
 void RelicTiming::HandleBattleStarted() const {
     const size_t relicCount = run::RunState::OwnedRelics().size();
     if (!_rig.player || relicCount == 0) return;
-    base::LogInfo("[遗物] 战斗开始 → 触发 {} 件遗物的「战斗开始」效果（此时还没回能、也还没抽第 1 回合的牌）。", relicCount);
+    base::LogInfo("[遗物] 战斗开始 → 触发 {} 件遗物的「战斗开始」效果（此时还没回能、也还没抽第 1 回合的牌）。",
+                  relicCount);
     rules::RelicHooks::FireBattleStart(_rig.player, CombatantList(_rig.enemies), _rig.deck);
 }
 

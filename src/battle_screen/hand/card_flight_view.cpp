@@ -84,9 +84,10 @@ void CardFlightView::MakeInert(Node& root) {
 
 Ref<CardFlightView> CardFlightView::Build(const Layer& layer, const Chip& chip, Route route, bool fadeOut) {
     if (!layer.container) return {};
-    Node& node = MakeImage(layer.container, fadeOut ? "CardExhaust" : "CardFlight",
-                           engine::place::Centred({}, chip.size), chip.bodyColor, engine::Assets::Load<engine::Sprite>("Art/UI/Card/Chip"))
-                     ->Owner();
+    Node& node =
+        MakeImage(layer.container, fadeOut ? "CardExhaust" : "CardFlight", engine::place::Centred({}, chip.size),
+                  chip.bodyColor, engine::Assets::Load<engine::Sprite>("Art/UI/Card/Chip"))
+            ->Owner();
     const DestroyUnlessFlying guard(&node);
     if (!chip.label.empty()) {
         engine::TextStyle style = engine::CentredLine(ChipFontSize);

@@ -80,7 +80,8 @@ void ClueBoardDatabase::Reload() {
     for (const TextAsset* text : texts) {
         if (MailTextParser::IsIgnoredFile(text->Name())) continue;
         const std::string failed = base::Format("[线索板] 解析记录「{}」失败：", text->Name());
-        base::Guarded(failed, [&] { LoadRecord(*text, ids); }, base::LogLevel::Warning);
+        base::Guarded(
+            failed, [&] { LoadRecord(*text, ids); }, base::LogLevel::Warning);
     }
     ClueBoardCatalog::Arrange(entries);
     base::LogInfo("[线索板] 已载入 {} 条 NPC 记录（每页一个）。", Count());

@@ -117,8 +117,9 @@ void ClueBoardLayout::BuildContent() {
     _dateText = CreateLine("DateText", DateLineY, 38, SubInk);
     _locationText = CreateLine("LocationText", LocationLineY, 38, SubInk);
 
-    const Ref<Image> box = MakeArt(_content, "TextBox", place::Centred({TextBoxX, TextBoxY}, {TextBoxWidth, TextBoxHeight}),
-                                   TextBoxResourcePath, {0.79f, 0.85f, 0.94f});
+    const Ref<Image> box =
+        MakeArt(_content, "TextBox", place::Centred({TextBoxX, TextBoxY}, {TextBoxWidth, TextBoxHeight}),
+                TextBoxResourcePath, {0.79f, 0.85f, 0.94f});
     const TextStyle style{.font = _font,
                           .fontSize = 28,
                           .overflow = TextOverflow::Cut,
@@ -131,7 +132,8 @@ void ClueBoardLayout::BuildContent() {
 void ClueBoardLayout::BuildNavigation(const Actions& actions) {
     constexpr Vec2 TabSize{PageTabWidth, PageTabHeight};
     _returnButton = CreateImageButton("返回", ReturnResourcePath, {ReturnX, ReturnY}, {134, 69}, 30, actions.close);
-    _prevButton = CreateImageButton("上一页", PageTabResourcePath, {PageTabX, PreviousTabY}, TabSize, 24, actions.previous);
+    _prevButton =
+        CreateImageButton("上一页", PageTabResourcePath, {PageTabX, PreviousTabY}, TabSize, 24, actions.previous);
     _nextButton = CreateImageButton("下一页", PageTabResourcePath, {PageTabX, NextTabY}, TabSize, 24, actions.next);
 }
 
@@ -142,7 +144,8 @@ Ref<Label> ClueBoardLayout::CreateLine(std::string name, float y, float fontSize
 
 Ref<Button> ClueBoardLayout::CreateImageButton(const std::string& text, std::string_view artPath, Vec2 position,
                                                Vec2 size, float fontSize, std::function<void()> onClick) {
-    const Ref<Image> face = MakeArt(_page, "Button_" + text, place::Centred(position, size), artPath, {0.96f, 0.62f, 0.94f});
+    const Ref<Image> face =
+        MakeArt(_page, "Button_" + text, place::Centred(position, size), artPath, {0.96f, 0.62f, 0.94f});
     MakeLabel(&face->Owner(), "Label", place::Inset(6, 4), text, TabInk, CentredLine(fontSize))->font = _font;
     return AddButton(face, std::move(onClick), ButtonStates);
 }

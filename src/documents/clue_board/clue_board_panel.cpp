@@ -122,7 +122,8 @@ void ClueBoardPanel::TurnTo(int index) {
 void ClueBoardPanel::SelectDefaultButton() {
     const Ref<engine::Button> button = _layout->ReturnButton();
     if (!button) return;
-    base::Guarded("[线索板] 初始选中失败（不影响点击）：", [&] { button->Select(); }, base::LogLevel::Warning);
+    base::Guarded(
+        "[线索板] 初始选中失败（不影响点击）：", [&] { button->Select(); }, base::LogLevel::Warning);
 }
 
 void ClueBoardPanel::ToggleDebugUnlock() {

@@ -34,7 +34,9 @@ bool IsBattleScene() {
 
 bool IsBattleContext() {
     bool inBattle = false;
-    const auto ask = [&] { inBattle = battle::BattleLauncher::AnyBattleRunning() || IsBattleScreenOpen() || IsBattleScene(); };
+    const auto ask = [&] {
+        inBattle = battle::BattleLauncher::AnyBattleRunning() || IsBattleScreenOpen() || IsBattleScene();
+    };
     if (const auto failure = base::Attempt(ask)) base::LogWarning("[邮箱] 判断战斗状态失败：{}", failure->message);
     return inBattle;
 }
@@ -118,10 +120,12 @@ bool MailInboxView::Build() {
     if (_icon.root && _window.root) return true;
     EnsureUiEvents();
     if (!_icon.root) {
-        base::Guarded("[邮箱] 搭建邮箱图标失败：", [&] { _icon = BuildIcon(&Owner(), _art); }, base::LogLevel::Warning);
+        base::Guarded(
+            "[邮箱] 搭建邮箱图标失败：", [&] { _icon = BuildIcon(&Owner(), _art); }, base::LogLevel::Warning);
     }
     if (!_window.root) {
-        base::Guarded("[邮箱] 搭建邮箱窗口失败：", [&] { _window = BuildWindow(&Owner(), _art); }, base::LogLevel::Warning);
+        base::Guarded(
+            "[邮箱] 搭建邮箱窗口失败：", [&] { _window = BuildWindow(&Owner(), _art); }, base::LogLevel::Warning);
     }
     AdoptWidgets("初次填充邮件列表失败：");
     return IsBuilt();

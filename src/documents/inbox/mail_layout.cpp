@@ -109,8 +109,9 @@ MailIcon BuildIcon(Ref<Node> parent, const MailArt& art) {
     icon.root = &face->Owner();
     icon.group = icon.root->Add<CanvasGroup>();
     icon.button = AddPointerButton(face, IconStates);
-    icon.badgeImage = MakeImage(icon.root, "UnreadBadge", place::At(anchor::TopRight, anchor::Centre, {-6, 8}, MailIcon::BadgeSize),
-                                MailIcon::BadgeColor, art.circleSprite.get());
+    icon.badgeImage =
+        MakeImage(icon.root, "UnreadBadge", place::At(anchor::TopRight, anchor::Centre, {-6, 8}, MailIcon::BadgeSize),
+                  MailIcon::BadgeColor, art.circleSprite.get());
     icon.badgeRoot = &icon.badgeImage->Owner();
     icon.badgeText = MakeLabel(icon.badgeRoot, "Count", place::Stretched(), "", Color::White(),
                                Line(art, 16, TextAlignment::Centre, true));

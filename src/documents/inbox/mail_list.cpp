@@ -59,7 +59,8 @@ void MailList::StyleAllItems(std::string_view selectedId, const MailArt& art) {
 
 void MailList::ScrollListToSelected(std::string_view selectedId) {
     constexpr float RoomAbove = 20;
-    const auto selected = std::ranges::find_if(_items, [&](const auto& item) { return item.message->Id == selectedId; });
+    const auto selected =
+        std::ranges::find_if(_items, [&](const auto& item) { return item.message->Id == selectedId; });
     if (!scroll || selected == _items.end()) return;
 
     engine::LayOutNow(*content);

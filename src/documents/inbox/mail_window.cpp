@@ -41,7 +41,8 @@ void MailReadingPane::UpdateDetail(const MailMessage& message, bool resetScroll)
 }
 
 void MailReadingPane::ShowEmptyDetail() {
-    Show("收件箱是空的", "还没有可以查看的邮件。", "这里暂时什么都没有。\n\n有新邮件时，右上角的邮箱图标会亮起红点。", true);
+    Show("收件箱是空的", "还没有可以查看的邮件。", "这里暂时什么都没有。\n\n有新邮件时，右上角的邮箱图标会亮起红点。",
+         true);
 }
 
 void MailReadingPane::VisitFields(engine::FieldVisitor& visit) {

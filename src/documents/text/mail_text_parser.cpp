@@ -137,8 +137,9 @@ private:
             if (!pair) {
                 Report(base::Format("头部第 {} 行不是「键：值」，已忽略：{}", number, ClipForIssue(line)));
             } else if (!ApplyHeader(*pair)) {
-                Report(base::Format("头部有无法识别的键「{}」（第 {} 行），已忽略；若这行其实是正文，请在头部后面空一行。",
-                                    pair->key, number));
+                Report(
+                    base::Format("头部有无法识别的键「{}」（第 {} 行），已忽略；若这行其实是正文，请在头部后面空一行。",
+                                 pair->key, number));
             }
         }
     }

@@ -138,7 +138,8 @@ void CampfirePanel::BuildUi(int healAmount) {
 
 Overlay::TextButton CampfirePanel::MakeChoiceButton(int index, const std::string& label, Color fallbackColor,
                                                     Callback onClick) {
-    const TextButton made = MakeButton(_choicePage, label, ChoiceButtonPosition(index), {ChoiceButtonWidth, ChoiceButtonHeight}, fallbackColor, std::move(onClick));
+    const TextButton made = MakeButton(_choicePage, label, ChoiceButtonPosition(index),
+                                       {ChoiceButtonWidth, ChoiceButtonHeight}, fallbackColor, std::move(onClick));
     PanelArt::Apply(made.image, LoadChoiceButtonSprite());
     ApplyChoiceLabelStyle(*made.label);
     return made;

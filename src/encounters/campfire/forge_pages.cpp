@@ -86,7 +86,8 @@ struct Answer {
 void BuildAnswer(CampfirePanel& panel, Ref<Node> layer, const Answer& answer, Overlay::Callback onClick) {
     const Vec2 position{answer.x, ConfirmButtonY};
     const Vec2 size{ConfirmButtonWidth, ConfirmButtonHeight};
-    const Ref<Label> label = panel.MakeButton(layer, answer.name, position, size, answer.color, std::move(onClick)).label;
+    const Ref<Label> label =
+        panel.MakeButton(layer, answer.name, position, size, answer.color, std::move(onClick)).label;
     label->text = answer.sign;
     label->fontSize = 46;
     Overlay::MakeText(layer, answer.name + "说明", {answer.x, ConfirmCaptionY}, {ConfirmButtonWidth, 28}, 20,

@@ -92,7 +92,8 @@ void CardPickerPanel::BuildPage(const CardPage& page, bool faces) {
     for (int i = page.start; i < page.end; ++i) {
         if (!_cards[i]) continue;
         const int cell = i - page.start;
-        _slots[i] = faces ? BuildFaceSlot(node, i, cell) : BuildTextSlot(node, i, TextSlotPosition(cell), TextSlotSize, 24);
+        _slots[i] =
+            faces ? BuildFaceSlot(node, i, cell) : BuildTextSlot(node, i, TextSlotPosition(cell), TextSlotSize, 24);
         _slots[i].button->interactable = _state.IsEligible(i);
     }
     MakePageButtons(node, page, DoneButtonY, [this](int pageIndex) { ShowPage(pageIndex); });
@@ -144,7 +145,8 @@ Ref<CardView> CardPickerPanel::MakeBoundFace(Ref<Node> page, int index) {
     return {};
 }
 
-CardPickerPanel::Slot CardPickerPanel::BuildTextSlot(Ref<Node> page, int index, Vec2 position, Vec2 size, float fontSize) {
+CardPickerPanel::Slot CardPickerPanel::BuildTextSlot(Ref<Node> page, int index, Vec2 position, Vec2 size,
+                                                     float fontSize) {
     const TextButton made = MakeButton(page, _cards[index]->DisplayNameWithUpgrade(), position, size,
                                        {0.22f, 0.22f, 0.26f, 1}, [this, index] { ClickCard(index); });
     made.label->fontSize = fontSize;

@@ -53,7 +53,8 @@ private:
     // `index` counts among all the cards, `cell` from the start of the page.
     Slot BuildFaceSlot(engine::Ref<engine::Node> page, int index, int cell);
     Slot BuildFaceFallbackSlot(engine::Ref<engine::Node> page, int index, int cell);
-    Slot BuildTextSlot(engine::Ref<engine::Node> page, int index, engine::Vec2 position, engine::Vec2 size, float fontSize);
+    Slot BuildTextSlot(engine::Ref<engine::Node> page, int index, engine::Vec2 position, engine::Vec2 size,
+                       float fontSize);
     engine::Ref<battle_screen::CardView> MakeBoundFace(engine::Ref<engine::Node> page, int index);
 
     void BindFace(battle_screen::CardView& face, int index) const;

@@ -99,9 +99,9 @@ void RewardPanel::BuildCards() {
     for (int i = 0; i < CardCount(); ++i) {
         const rules::CardData* data = _roll.cards[i];
         if (!data) continue;
-        _offers[i].card = OverlayCard(_stepOne, battle_screen::CardSizeTier::Large,
-                                      {RowOffset(i, CardCount(), CardSpacing), CardCenterY}, OfferLook,
-                                      rules::MakeCard(data), "");
+        _offers[i].card =
+            OverlayCard(_stepOne, battle_screen::CardSizeTier::Large,
+                        {RowOffset(i, CardCount(), CardSpacing), CardCenterY}, OfferLook, rules::MakeCard(data), "");
         RefreshCardLabel(i);
         _offers[i].card.MakeClickable([this, i] { ClaimCard(i); }, [this, i] { ToggleUpgradePreview(i); });
     }
@@ -114,8 +114,9 @@ void RewardPanel::BuildRows() {
                         relic != nullptr, [this] { ClaimRelic(); });
     if (relic) PanelArt::Icon(_stepTwo, relic->Icon(), {135, RelicRowY}, {56, 56});
     const bool hasPart = _roll.hasPart;
-    _partRow = MakeRow(PartRowY, hasPart ? "义体「" + rules::CyberPartInfo::NameOf(_roll.part) + "」" : "义体（这次没有）",
-                       hasPart ? rules::CyberPartInfo::EffectOf(_roll.part) : "", hasPart, [this] { ClaimPart(); });
+    _partRow =
+        MakeRow(PartRowY, hasPart ? "义体「" + rules::CyberPartInfo::NameOf(_roll.part) + "」" : "义体（这次没有）",
+                hasPart ? rules::CyberPartInfo::EffectOf(_roll.part) : "", hasPart, [this] { ClaimPart(); });
 }
 
 RewardPanel::Row RewardPanel::MakeRow(float y, std::string label, const std::string& description, bool offered,

@@ -2,10 +2,10 @@
 
 #include "base/guarded.h"
 #include "battle/launch/battle_launcher.h"
+#include "encounters/map/consume_command.h"
 #include "encounters/shop/plain/shop_panel.h"
 #include "encounters/shop/shelf/shop_template_panel.h"
 #include "encounters/shop/shop_clerk.h"
-#include "encounters/map/consume_command.h"
 #include "encounters/shop/shop_roller.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/field_visitor.h"

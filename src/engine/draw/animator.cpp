@@ -37,8 +37,8 @@ void Animator::OnWake() {
 void Animator::OnLateUpdate() {
     if (!target || states.empty()) return;
     const float value = GetFloat(parameter);
-    const auto state =
-        std::ranges::min_element(states, {}, [&](const AnimatorState& each) { return std::abs(each.threshold - value); });
+    const auto state = std::ranges::min_element(
+        states, {}, [&](const AnimatorState& each) { return std::abs(each.threshold - value); });
     const size_t chosen = state - states.begin();
     _secondsInState = std::exchange(_playing, chosen) == chosen ? _secondsInState + Clock::GameDelta() : 0;
 

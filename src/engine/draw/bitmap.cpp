@@ -34,7 +34,9 @@ Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
 
 Pixel ToPixel(Color color) {
     const float alpha = base::Clamp01(color.a);
-    const auto byte = [alpha](float channel) { return static_cast<Pixel>(base::Clamp01(channel) * alpha * 255 + 0.5f); };
+    const auto byte = [alpha](float channel) {
+        return static_cast<Pixel>(base::Clamp01(channel) * alpha * 255 + 0.5f);
+    };
     return byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }
 
@@ -52,7 +54,8 @@ Bitmap Bitmap::LoadPng(const base::Path& file) {
     const int width = surface->w;
     Bitmap bitmap = Blank(width, surface->h);
     for (int y = 0; y < bitmap.height; ++y) {
-        const uint8_t* bytes = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        const uint8_t* bytes =
+            static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
         Pixel* row = bitmap.Row(y);
         for (ptrdiff_t x = 0; x < width; ++x) row[x] = Premultiplied(bytes + 4 * x);
     }
@@ -81,8 +84,10 @@ Bitmap Bitmap::Halved() const {
         const Pixel* upper = Row(2 * y);
         const Pixel* lower = Row(std::min(2 * y + 1, height - 1));
         Pixel* row = half.Row(y);
-        for (ptrdiff_t x = 0; x < pairs; ++x) row[x] = Mean(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
-        if (pairs < half.width) row[pairs] = Mean(upper[width - 1], upper[width - 1], lower[width - 1], lower[width - 1]);
+        for (ptrdiff_t x = 0; x < pairs; ++x)
+            row[x] = Mean(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
+        if (pairs < half.width)
+            row[pairs] = Mean(upper[width - 1], upper[width - 1], lower[width - 1], lower[width - 1]);
     }
     return half;
 }

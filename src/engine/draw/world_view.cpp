@@ -11,8 +11,9 @@ Color WorldView::BackgroundColor() const {
 
 void WorldView::DrawSprites(DrawList& list) {
     if (!MainCamera()) return;
-    std::ranges::sort(sprites, {},
-                      [](const SpriteRenderer* sprite) { return std::pair(sprite->sortingOrder, sprite->InstanceId()); });
+    std::ranges::sort(sprites, {}, [](const SpriteRenderer* sprite) {
+        return std::pair(sprite->sortingOrder, sprite->InstanceId());
+    });
     const Affine worldToScreen = MainCamera()->WorldToScreenSpace();
     for (const SpriteRenderer* sprite : sprites) sprite->Draw(list, worldToScreen);
 }

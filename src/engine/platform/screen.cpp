@@ -19,7 +19,8 @@ Vec2 Screen::Size() {
     const Vec2 pixels = PixelSize();
     const double width = static_cast<double>(pixels.x) * ReferenceSize.y / pixels.y;
     const double height = static_cast<double>(pixels.y) * ReferenceSize.x / pixels.x;
-    return {std::max(static_cast<float>(width), ReferenceSize.x), std::max(static_cast<float>(height), ReferenceSize.y)};
+    return {std::max(static_cast<float>(width), ReferenceSize.x),
+            std::max(static_cast<float>(height), ReferenceSize.y)};
 }
 
 Vec2 Screen::PixelSize() {

@@ -19,7 +19,8 @@ FT_Pos ToSixtyFourths(float pixels) {
 
 FT_Face OpenFace(FT_Library library, const FaceLocation& location) {
     FT_Face face = nullptr;
-    if (FT_New_Face(library, location.file.c_str(), location.index, &face) != 0) throw base::FileError("无法读取字体文件");
+    if (FT_New_Face(library, location.file.c_str(), location.index, &face) != 0)
+        throw base::FileError("无法读取字体文件");
     return face;
 }
 
@@ -38,7 +39,8 @@ void Grow(FT_Glyph& glyph, float radius) {
 
 GlyphImage ImageOf(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& source = glyph.bitmap;
-    GlyphImage image{Bitmap::Blank(static_cast<int>(source.width), static_cast<int>(source.rows)), glyph.left, -glyph.top};
+    GlyphImage image{Bitmap::Blank(static_cast<int>(source.width), static_cast<int>(source.rows)), glyph.left,
+                     -glyph.top};
     for (int y = 0; y < image.bitmap.height; ++y) {
         const uint8_t* row = source.buffer + static_cast<ptrdiff_t>(y) * source.pitch;
         std::transform(row, row + source.width, image.bitmap.Row(y), InkOf);

@@ -30,7 +30,8 @@ GlyphPainter::GlyphPainter(DrawList& list, const Affine& toScreen, float fontSiz
     // Sizes come in steps, so that a growing label does not render its glyphs anew in every frame.
     _request.size = std::min(RoundTo(size, size < SmallSize ? 0.5f : 1), GlyphAtlas::LargestSize);
     const float unitsPerPixel = fontSize / _request.size;
-    if (outlineWidth > 0) _request.outline = base::Clamp(RoundTo(outlineWidth / unitsPerPixel, 0.25f), 1.0f, WidestOutline);
+    if (outlineWidth > 0)
+        _request.outline = base::Clamp(RoundTo(outlineWidth / unitsPerPixel, 0.25f), 1.0f, WidestOutline);
 
     _onPixelGrid = right.y == 0 && up.x == 0 && right.x > 0 && std::abs(right.x + up.y) < scale * 0.001f &&
                    size <= GlyphAtlas::LargestSize;

@@ -59,9 +59,11 @@ std::optional<FaceLocation> InstalledFonts::Find(const std::string& family, bool
     const FcPattern* best = std::ranges::min(std::span(fonts->fonts, fonts->nfont), {}, [&](const FcPattern* font) {
         return std::tuple(NumberOf(font, FC_SLANT, FC_SLANT_ROMAN),
                           std::abs(NumberOf(font, FC_WIDTH, FC_WIDTH_NORMAL) - FC_WIDTH_NORMAL),
-                          std::abs(weightOf(font) - (bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR)), TextOf(font, FC_FILE));
+                          std::abs(weightOf(font) - (bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR)),
+                          TextOf(font, FC_FILE));
     });
-    return FaceLocation{TextOf(best, FC_FILE), NumberOf(best, FC_INDEX, 0), bold && weightOf(best) < FC_WEIGHT_DEMIBOLD};
+    return FaceLocation{TextOf(best, FC_FILE), NumberOf(best, FC_INDEX, 0),
+                        bold && weightOf(best) < FC_WEIGHT_DEMIBOLD};
 }
 
 std::string InstalledFonts::PlainFamily() {

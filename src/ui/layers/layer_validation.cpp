@@ -27,10 +27,10 @@ void CheckRoot(const Node& root, Problems& problems) {
 
 void CheckLayer(UILayer layer, Ref<Node> node, Problems& problems) {
     if (!node) {
-        problems.push_back(base::Format(
-            "{0} 层没有绑定节点 —— 它的界面会被塞到根节点下，层级排序失效。\n"
-            "　　修法：① 在 bindings 里把层级节点拖到 {0} 这一项；或 ② 把节点改名为 {1} 并放在根节点下。",
-            layer, UILayerRoots::LayerNodeName(layer)));
+        problems.push_back(
+            base::Format("{0} 层没有绑定节点 —— 它的界面会被塞到根节点下，层级排序失效。\n"
+                         "　　修法：① 在 bindings 里把层级节点拖到 {0} 这一项；或 ② 把节点改名为 {1} 并放在根节点下。",
+                         layer, UILayerRoots::LayerNodeName(layer)));
         return;
     }
     const auto report = [&](std::string_view what) {

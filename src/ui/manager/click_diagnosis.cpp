@@ -172,7 +172,8 @@ bool Examine(const UILayerRoots* layers, std::string& report) {
 
     const std::vector<Ref<Raycaster>> raycasters = Scenes::FindAll<Raycaster>(Inactive::Include);
     if (raycasters.empty()) {
-        report += "✗ 场景里没有任何 Raycaster，什么都打不中。\n　正常应该有 7 个：UIRoot 下的六个层级节点，加上 MaskRoot。\n";
+        report +=
+            "✗ 场景里没有任何 Raycaster，什么都打不中。\n　正常应该有 7 个：UIRoot 下的六个层级节点，加上 MaskRoot。\n";
         report += DumpHierarchy(layers);
         return false;
     }

@@ -18,8 +18,8 @@ AsyncResult<std::any> ResultWaiters::AddUntyped(const std::string& id) {
 }
 
 void ResultWaiters::WarnWrongType(const std::string& id, const std::type_info& actual, const std::type_info& expected) {
-    base::LogWarning("[UI] 界面 '{}' 返回的结果类型是 {}，与期望的 {} 不符，已返回 default。", id, base::TypeName(actual),
-                     base::TypeName(expected));
+    base::LogWarning("[UI] 界面 '{}' 返回的结果类型是 {}，与期望的 {} 不符，已返回 default。", id,
+                     base::TypeName(actual), base::TypeName(expected));
 }
 
 }  // namespace ui

@@ -23,8 +23,9 @@ Routine WatchUntilShown(std::string id, ScreenLookup lookup, float timeoutSecond
     }
     if (!screen) co_return;
     if (screen->IsFullyShown()) co_return shown.Complete(screen);
-    base::LogWarning("[UI] 等待界面 '{0}' 完全显示超时（{1} 秒），当前状态：{2}。检查它的 OnShow 里是不是有永不结束的循环。",
-                     id, timeoutSeconds, screen->ScreenState());
+    base::LogWarning(
+        "[UI] 等待界面 '{0}' 完全显示超时（{1} 秒），当前状态：{2}。检查它的 OnShow 里是不是有永不结束的循环。", id,
+        timeoutSeconds, screen->ScreenState());
 }
 
 Routine WarnUnlessShown(std::string id, AsyncResult<UIRouter::Screen> shown) {

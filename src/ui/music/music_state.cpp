@@ -16,7 +16,8 @@ std::string FirstBrokenRule(const MusicRequest& current, const MusicRequest& res
     if (!resume.IsNone() && !resume.IsSceneTrack()) return "「待恢复的场景曲」不是场景曲：" + resume.Describe();
     if (resume.kind == MusicSourceKind::Battle) return "战斗曲被记成了「待恢复」（战斗曲不该被恢复）";
     if (inBattle && current.floor != 0) return base::Format("战斗曲带了楼层号：{}", current.floor);
-    if (current.kind != MusicSourceKind::Floor && current.floor != 0) return "非楼层来源带了楼层号：" + current.Describe();
+    if (current.kind != MusicSourceKind::Floor && current.floor != 0)
+        return "非楼层来源带了楼层号：" + current.Describe();
     if (current.IsNone() && current.HasClip()) return "「没有来源」却带着曲子";
     if (!resume.IsNone() && current.SameAs(resume)) return "「待恢复项」与当前曲目是同一首（说明打断的是自己）";
     return "";

@@ -50,8 +50,9 @@ Ref<Component> LoadBox() {
     const auto* source = engine::Assets::Load<engine::Template>(path);
     if (!source) {
         if (base::FirstTime(missingLogged)) {
-            base::LogWarning("[对话UI] 找不到对话框模板（资源路径「{0}」）—— 对话树能开但看不到界面。它应该放在 assets/{0}.json。",
-                             path);
+            base::LogWarning(
+                "[对话UI] 找不到对话框模板（资源路径「{0}」）—— 对话树能开但看不到界面。它应该放在 assets/{0}.json。",
+                path);
         }
         return {};
     }
@@ -59,7 +60,8 @@ Ref<Component> LoadBox() {
     node->SetName(source->Name() + " (Persistent)");
     const Ref<Component> box = FindDialogueComponent(*node);
     if (!box) {
-        base::LogWarning("[对话UI] 模板「{}」里没有 {} 组件，无法显示对话。", path, DialogueUIBootstrap::ComponentTypeName);
+        base::LogWarning("[对话UI] 模板「{}」里没有 {} 组件，无法显示对话。", path,
+                         DialogueUIBootstrap::ComponentTypeName);
         node->Destroy();
     }
     return box;

@@ -64,7 +64,8 @@ bool UIRegistry::Validate(std::vector<std::string>& problems) const {
         } else if (!seen.insert(entry.id).second) {
             problems.push_back(label + "：id 重复。");
         }
-        if (entry.fadeInDuration < 0 || entry.fadeOutDuration < 0) problems.push_back(label + "：淡入/淡出时长为负数。");
+        if (entry.fadeInDuration < 0 || entry.fadeOutDuration < 0)
+            problems.push_back(label + "：淡入/淡出时长为负数。");
         if (entry.modal && entry.maskAlpha <= 0 && !entry.closeOnMaskClick) {
             problems.push_back(label + "：模态界面但遮罩完全透明且不可点击，玩家会点穿到底层界面。");
         }

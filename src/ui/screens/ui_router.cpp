@@ -133,8 +133,9 @@ void UIRouter::ForEachLive(const std::function<void(const std::string&, Screen)>
 
 std::string UIRouter::DescribeLive() const {
     std::vector<std::string> items;
-    ForEachLive(
-        [&](const std::string& id, Screen screen) { items.push_back(base::Format("{}({})", id, screen->ScreenState())); });
+    ForEachLive([&](const std::string& id, Screen screen) {
+        items.push_back(base::Format("{}({})", id, screen->ScreenState()));
+    });
     return items.empty() ? "（没有任何界面实例）" : base::Join(items, "，");
 }
 

@@ -20,7 +20,8 @@ void ForceLastGroup(MonsterEncounter& encounter) {
 }
 
 void ClearForcedGroup(MonsterEncounter& encounter) {
-    base::LogInfo("{}{}", Tag, encounter.ClearForcedGroup() ? "已取消强制组合（下一次触发照常随机）。" : "本来就没有强制组合。");
+    base::LogInfo("{}{}", Tag,
+                  encounter.ClearForcedGroup() ? "已取消强制组合（下一次触发照常随机）。" : "本来就没有强制组合。");
 }
 
 void ResetAllMarks() {

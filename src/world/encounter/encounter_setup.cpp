@@ -30,7 +30,9 @@ void DiagnosePoints(const MonsterEncounter& encounter, const EncounterLog& log) 
     if (!encounter.pointA || !encounter.pointB) {
         log.Warn("两个位置点（pointA / pointB）没填全 —— 启动时不会随机撒位置，实体停在原地。");
     }
-    const auto movesAlong = [&](engine::Ref<engine::Node> point) { return point && point->IsWithin(encounter.Owner()); };
+    const auto movesAlong = [&](engine::Ref<engine::Node> point) {
+        return point && point->IsWithin(encounter.Owner());
+    };
     if (movesAlong(encounter.pointA) || movesAlong(encounter.pointB)) {
         log.Warn("位置点是遭遇实体的子物体 —— 随机位置用的是启动时的快照，不会漂移，但位置点最好放在场景根下。");
     }
@@ -38,7 +40,8 @@ void DiagnosePoints(const MonsterEncounter& encounter, const EncounterLog& log) 
 
 void DiagnoseBattleSetup(const battle::BattleSetup* setup, const EncounterLog& log) {
     if (!setup) {
-        log.Warn("没有配置 BattleSetup（玩家血量/牌组/背景）—— 会用默认值：80 血、没有牌组（也就是没有手牌）、自动生成的纯色背景。");
+        log.Warn(
+            "没有配置 BattleSetup（玩家血量/牌组/背景）—— 会用默认值：80 血、没有牌组（也就是没有手牌）、自动生成的纯色背景。");
     } else if (!setup->HasDeck()) {
         log.Error("BattleSetup「{}」没有配置牌组 —— 这场战斗不会有任何手牌。", setup->Name());
     }
@@ -76,7 +79,8 @@ void DiagnoseSetup(const MonsterEncounter& encounter, const EncounterLog& log) {
     DiagnosePoints(encounter, log);
     DiagnoseBattleSetup(encounter.battleSetup, log);
 
-    log.Info("遭遇「{}」就绪：位置={}　池={}　奖励={}　战斗配置={}", encounter.Name(), PointText(encounter.Owner().WorldPosition()),
+    log.Info("遭遇「{}」就绪：位置={}　池={}　奖励={}　战斗配置={}", encounter.Name(),
+             PointText(encounter.Owner().WorldPosition()),
              pool ? base::Format("「{}」{} 个组合", pool->Id(), pool->GroupCount()) : "【未配置】",
              DescribeRewardGate(encounter.grantsReward, pool),
              encounter.battleSetup ? encounter.battleSetup->Name() : "【未配置，用默认值】");

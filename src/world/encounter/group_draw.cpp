@@ -31,8 +31,8 @@ std::vector<int> KeepUsable(const MonsterPool& pool, const std::vector<int>& can
         if (!group) {
             log.Error("跳过不可用的组合 #{}：池里那个槽位是空的。请修池资产。", index);
         } else if (!group->IsUsable()) {
-            log.Error("跳过不可用的组合 #{}「{}」：它没有任何有效的敌人（成员={}）。请修这个组合。", index, group->DisplayName(),
-                      group->DescribeMembers());
+            log.Error("跳过不可用的组合 #{}「{}」：它没有任何有效的敌人（成员={}）。请修这个组合。", index,
+                      group->DisplayName(), group->DescribeMembers());
         } else {
             usable.push_back(index);
         }
@@ -55,7 +55,8 @@ std::optional<GroupPick> ResolveGroup(const MonsterPool& pool, const EncounterLo
     const std::vector<int> candidates = CollectCandidates(pool, log);
     const std::vector<int> usable = KeepUsable(pool, candidates, log);
     if (usable.empty()) {
-        log.Error("池「{}」里没有可用的组合（{} 个候选全被跳过）—— 实体保留，请先修好池资产。", pool.Id(), candidates.size());
+        log.Error("池「{}」里没有可用的组合（{} 个候选全被跳过）—— 实体保留，请先修好池资产。", pool.Id(),
+                  candidates.size());
         return std::nullopt;
     }
     const int drawn = run::RngSource::PickIndex(run::RandomPurpose::MonsterEncounter, base::Count(usable));
@@ -76,15 +77,16 @@ std::optional<GroupPick> ResolveForcedGroup(const MonsterPool& pool, int index, 
         log.Error("强制组合 #{} 不可用（槽位为空 / 组合没有任何有效敌人），这次触发作废。实体保留。", index);
         return std::nullopt;
     }
-    log.Info("抽怪：**强制指定**组合 #{}「{}」成员={}（不从池里抽、不消耗遭遇随机数；这一场打完**不**消耗池标记）　｜　{}", index,
-             group->DisplayName(), group->DescribeMembers(), DescribeMarks(pool));
+    log.Info(
+        "抽怪：**强制指定**组合 #{}「{}」成员={}（不从池里抽、不消耗遭遇随机数；这一场打完**不**消耗池标记）　｜　{}",
+        index, group->DisplayName(), group->DescribeMembers(), DescribeMarks(pool));
     return GroupPick{group, index, true};
 }
 
 void MarkFought(const MonsterPool& pool, const GroupPick& pick, const std::string& result, const EncounterLog& log) {
     if (!ShouldMarkPoolAfterBattle(pick.forced)) {
-        return log.Info("[{}] 这一场是「强制指定组合」重开的 —— **不消耗池标记**（组合 #{}「{}」仍算没打过）。　{}", result, pick.index,
-                        pick.group->DisplayName(), DescribeMarks(pool));
+        return log.Info("[{}] 这一场是「强制指定组合」重开的 —— **不消耗池标记**（组合 #{}「{}」仍算没打过）。　{}",
+                        result, pick.index, pick.group->DisplayName(), DescribeMarks(pool));
     }
     const bool completedPool = MonsterPoolProgress::Current().Mark(&pool, pick.index, pool.GroupCount());
     log.Info("[{}] 标记组合 #{}「{}」　{}{}", result, pick.index, pick.group->DisplayName(), DescribeMarks(pool),

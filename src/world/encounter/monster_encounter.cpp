@@ -115,7 +115,8 @@ void MonsterEncounter::RandomizeSpawn() {
     const float t = run::RngSource::Value01(run::RandomPurpose::MapGeneration);
     const engine::Vec2 position = base::Lerp(from, to, t);
     Owner().SetWorldPosition(position);
-    Log().Info("刷新位置：t={} → {}　（A={}　B={}）", base::Decimals(t, 3), PointText(position), PointText(from), PointText(to));
+    Log().Info("刷新位置：t={} → {}　（A={}　B={}）", base::Decimals(t, 3), PointText(position), PointText(from),
+               PointText(to));
 }
 
 void MonsterEncounter::OnTriggerEnter(engine::Collider& other) {
@@ -138,8 +139,8 @@ bool MonsterEncounter::ForceGroupForNextTrigger(int index) {
         return false;
     }
     _forcedGroupIndex = index;
-    Log().Info("已指定下一次触发强制使用组合 #{}「{}」（不从池里抽、不消耗遭遇随机数；这一场打完**不**消耗池标记）。", index,
-               pool->GetGroup(index)->DisplayName());
+    Log().Info("已指定下一次触发强制使用组合 #{}「{}」（不从池里抽、不消耗遭遇随机数；这一场打完**不**消耗池标记）。",
+               index, pool->GetGroup(index)->DisplayName());
     return true;
 }
 
@@ -185,7 +186,8 @@ bool MonsterEncounter::StartBattle(const GroupPick& pick) {
     _battleStartedAtUnscaled = Clock::RealTime();
     SetFightDisabled(true);
 
-    const auto onFinished = [self = Ref<MonsterEncounter>(this), attempt = ++_attempt, pick](const BattleOutcome& outcome) {
+    const auto onFinished = [self = Ref<MonsterEncounter>(this), attempt = ++_attempt,
+                             pick](const BattleOutcome& outcome) {
         if (self) self->HandleBattleOutcome(attempt, pick, outcome);
     };
     // The starter may call back before it answers, so from here on the state has to be read again.
@@ -202,8 +204,8 @@ void MonsterEncounter::AnnounceStart(const GroupPick& pick) {
     RaiseGuarded(Log(), "EncounterStarted 的订阅者抛了异常（忽略并继续）：", [this] { EncounterStarted.Raise(*this); });
     const auto inPlace = _starter.As<battle::InPlaceBattleStarter>();
     if (inPlace && inPlace->CurrentLauncher()) _lastBattleIndex = inPlace->CurrentLauncher()->BattleIndex();
-    Log().Info("战斗已开始（状态=Fighting，战斗期间忽略后续碰撞）。battleIndex={}　组合=#{}「{}」", _lastBattleIndex, pick.index,
-               pick.group->DisplayName());
+    Log().Info("战斗已开始（状态=Fighting，战斗期间忽略后续碰撞）。battleIndex={}　组合=#{}「{}」", _lastBattleIndex,
+               pick.index, pick.group->DisplayName());
 }
 
 void MonsterEncounter::OnUpdate() {
@@ -222,7 +224,8 @@ void MonsterEncounter::HandleBattleOutcome(int attempt, const GroupPick& pick, c
     if (attempt != _attempt) {
         return Log().Info("忽略一次过期的战斗结果（attempt={}，当前={}）：{}", attempt, _attempt, outcome.Describe());
     }
-    if (!IsFighting()) return Log().Warn("收到战斗结果但当前状态={}（不是 Fighting），忽略：{}", _state, outcome.Describe());
+    if (!IsFighting())
+        return Log().Warn("收到战斗结果但当前状态={}（不是 Fighting），忽略：{}", _state, outcome.Describe());
 
     Log().Info("战斗结束：{}　（发出耗时 {}s）", outcome.Describe(),
                base::Decimals(Clock::RealTime() - _battleStartedAtUnscaled, 2));
@@ -234,7 +237,9 @@ void MonsterEncounter::HandleBattleOutcome(int attempt, const GroupPick& pick, c
     if (outcome.IsVictory() || !destroyOnVictoryOnly) {
         FinishEncounter(pick, outcome);
     } else {
-        Log().Warn("结果是 {}，按「仅胜利才销毁/标记」的策略：实体保留、组合不标记。\n要再打一次，得先走出触发区再走回来。", outcome.State);
+        Log().Warn(
+            "结果是 {}，按「仅胜利才销毁/标记」的策略：实体保留、组合不标记。\n要再打一次，得先走出触发区再走回来。",
+            outcome.State);
         StopFighting(EncounterState::Idle);
     }
     RequestSave();
@@ -242,7 +247,8 @@ void MonsterEncounter::HandleBattleOutcome(int attempt, const GroupPick& pick, c
 
 void MonsterEncounter::FinishEncounter(const GroupPick& pick, const BattleOutcome& outcome) {
     const bool victory = outcome.IsVictory();
-    if (pool) MarkFought(*pool, pick, victory ? "胜利" : base::Format("{}（配置成无论胜负都消耗）", outcome.State), Log());
+    if (pool)
+        MarkFought(*pool, pick, victory ? "胜利" : base::Format("{}（配置成无论胜负都消耗）", outcome.State), Log());
     if (ShouldGrantReward(grantsReward, !pool || pool->GrantsReward(), victory)) {
         RequestReward(pick, outcome);
     } else {

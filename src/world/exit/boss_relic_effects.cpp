@@ -75,14 +75,21 @@ void UpgradeCard(const CardPtr& card) {
 }
 
 DeckEdit Resignation() {
-    return {BossRelicId::辞职信, BossRelicData::ResignRemoveCount, "移除",
-            "点一张立刻从牌组里移除；选满自动结束（也可以提前点「完成」）", {}, RemoveCard};
+    return {BossRelicId::辞职信,
+            BossRelicData::ResignRemoveCount,
+            "移除",
+            "点一张立刻从牌组里移除；选满自动结束（也可以提前点「完成」）",
+            {},
+            RemoveCard};
 }
 
 DeckEdit GymPass() {
-    return {BossRelicId::健身房月卡, BossRelicData::GymUpgradeCount, "升级",
+    return {BossRelicId::健身房月卡,
+            BossRelicData::GymUpgradeCount,
+            "升级",
             "点一张立刻升级（已经升级过的牌不可选）；选满自动结束",
-            [](const CardPtr& card) { return !card->IsUpgraded(); }, UpgradeCard};
+            [](const CardPtr& card) { return !card->IsUpgraded(); },
+            UpgradeCard};
 }
 
 void EditDeck(const DeckEdit& edit, Done done) {
@@ -93,8 +100,9 @@ void EditDeck(const DeckEdit& edit, Done done) {
         return done();
     }
     base::LogInfo("{}「{}」：牌组 {} 张，要选 {} 张。", Tag, name, deck.size(), edit.count);
-    CardPickerPanel::Open(base::Format("{}：选择 {} 张要{}的牌", name, edit.count, edit.verb), std::string(edit.hint), deck,
-                          edit.count, edit.eligible, base::Format("已{}", edit.verb), edit.apply, std::move(done), BossRelicFlow::PanelBackground(), BossRelicFlow::PanelButton());
+    CardPickerPanel::Open(base::Format("{}：选择 {} 张要{}的牌", name, edit.count, edit.verb), std::string(edit.hint),
+                          deck, edit.count, edit.eligible, base::Format("已{}", edit.verb), edit.apply, std::move(done),
+                          BossRelicFlow::PanelBackground(), BossRelicFlow::PanelButton());
 }
 
 CardRarity TrainingRarity(int deal) {
@@ -111,7 +119,8 @@ void ClaimTrainingCard(const run::RewardRoll& roll, encounters::RewardClaim clai
     const CardPtr card = RunState::AddCardFromData(roll.cards[claim.CardIndex]);
     if (!card) return base::LogWarning("{}加牌失败（牌面资产为空？）—— 这张培训牌作废。", Tag);
     card->SetIsUpgraded(roll.IsUpgraded(claim.CardIndex));
-    base::LogInfo("{}领取培训牌「{}」→ 整局牌组 {} 张。", Tag, card->DisplayNameWithUpgrade(), RunState::DeckInstances().size());
+    base::LogInfo("{}领取培训牌「{}」→ 整局牌组 {} 张。", Tag, card->DisplayNameWithUpgrade(),
+                  RunState::DeckInstances().size());
 }
 
 /// Deals count from 0, and each one's panel opens the next as it closes.
@@ -125,8 +134,8 @@ void DealTraining(int deal, Done done) {
     }
     const auto* pool = engine::Assets::Load<rules::CardRewardPool>(BossRelicFlow::CardPoolResourcePath);
     if (!pool) {
-        base::LogWarning("{}找不到卡牌奖励池「{}」—— 「{}」的 {} 次发牌全部跳过。", Tag, BossRelicFlow::CardPoolResourcePath, name,
-                         Deals);
+        base::LogWarning("{}找不到卡牌奖励池「{}」—— 「{}」的 {} 次发牌全部跳过。", Tag,
+                         BossRelicFlow::CardPoolResourcePath, name, Deals);
         return done();
     }
 
@@ -141,7 +150,8 @@ void DealTraining(int deal, Done done) {
     }
     base::LogInfo("{}第 {}/{} 次发牌（{}）：{}", Tag, deal + 1, Deals, rarityName, roll.Describe());
     encounters::RewardPanel::Open(
-        roll, [roll](encounters::RewardClaim claim) { ClaimTrainingCard(roll, claim); }, dealNext, BossRelicFlow::PanelBackground(), BossRelicFlow::PanelButton(),
+        roll, [roll](encounters::RewardClaim claim) { ClaimTrainingCard(roll, claim); }, dealNext,
+        BossRelicFlow::PanelBackground(), BossRelicFlow::PanelButton(),
         base::Format("{}：{}（{}/{}）", name, rarityName, deal + 1, Deals), false);
 }
 
@@ -150,7 +160,8 @@ void DealTraining(int deal, Done done) {
 void ApplyBossRelicEffect(const rules::RelicData& relic, Done done) {
     const auto* boss = dynamic_cast<const BossRelicData*>(&relic);
     if (!boss) {
-        base::LogWarning("{}选中的「{}」不是 BOSS 遗物资产（类型配错了？）→ 只记进遗物列表，不结算效果。", Tag, relic.DisplayName());
+        base::LogWarning("{}选中的「{}」不是 BOSS 遗物资产（类型配错了？）→ 只记进遗物列表，不结算效果。", Tag,
+                         relic.DisplayName());
         return done();
     }
     switch (boss->bossId) {

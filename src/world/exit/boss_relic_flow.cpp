@@ -29,7 +29,8 @@ constexpr std::string_view Tag = BossRelicFlow::LogTag;
 RelicList DrawCandidates(int floor, bool useMarks) {
     const auto* pool = engine::Assets::Load<run::RelicPool>(BossRelicFlow::RelicPoolResourcePath);
     if (!pool) {
-        base::LogWarning("{}找不到 BOSS 遗物池「{}」—— 这次跳过 BOSS 遗物选择。", Tag, BossRelicFlow::RelicPoolResourcePath);
+        base::LogWarning("{}找不到 BOSS 遗物池「{}」—— 这次跳过 BOSS 遗物选择。", Tag,
+                         BossRelicFlow::RelicPoolResourcePath);
         return {};
     }
     RelicList drawPool = pool->relics;
@@ -37,15 +38,16 @@ RelicList DrawCandidates(int floor, bool useMarks) {
     if (useMarks) BossRelicOffers::SyncOfferedMarks();
 
     RelicList candidates;
-    if (!BossRelicRules::TryPickCandidates(drawPool, RunState::OwnedRelics(),
-                                           useMarks ? BossRelicOffers::Offered() : RelicList{},
-                                           rules::BossRelicData::ChoiceCount, run::BossRelicRng::Instance(), candidates)) {
-        base::LogWarning("{}到达第 {} 层：没有可选的 BOSS 遗物了（都已经进过候选 / 都已经拥有）→ 这次不弹面板。", Tag, floor);
+    if (!BossRelicRules::TryPickCandidates(
+            drawPool, RunState::OwnedRelics(), useMarks ? BossRelicOffers::Offered() : RelicList{},
+            rules::BossRelicData::ChoiceCount, run::BossRelicRng::Instance(), candidates)) {
+        base::LogWarning("{}到达第 {} 层：没有可选的 BOSS 遗物了（都已经进过候选 / 都已经拥有）→ 这次不弹面板。", Tag,
+                         floor);
         return {};
     }
     if (useMarks) BossRelicOffers::MarkOffered(candidates);
-    base::LogInfo("{}到达第 {} 层：BOSS 遗物三选一（候选 {} 件，从 {} 件里抽；本局已拥有 {} 件）。", Tag, floor, candidates.size(),
-                  drawPool.size(), BossRelicRules::CountOwnedBossRelics(RunState::OwnedRelics()));
+    base::LogInfo("{}到达第 {} 层：BOSS 遗物三选一（候选 {} 件，从 {} 件里抽；本局已拥有 {} 件）。", Tag, floor,
+                  candidates.size(), drawPool.size(), BossRelicRules::CountOwnedBossRelics(RunState::OwnedRelics()));
     return candidates;
 }
 

@@ -3,12 +3,12 @@
 #include "base/guarded.h"
 #include "base/numbers.h"
 #include "battle/launch/battle_launcher.h"
+#include "encounters/map/consume_command.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/scene/scenes.h"
 #include "run/marks/scene_marks.h"
 #include "run/state/run_state.h"
 #include "ui/scenes/scene_flow.h"
-#include "encounters/map/consume_command.h"
 #include "world/encounter/monster_encounter.h"
 #include "world/exit/boss_relic_flow.h"
 #include "world/exit/floor_intro.h"
@@ -48,7 +48,9 @@ std::vector<engine::DebugCommand> FloorExit::DebugCommands() {
             Tag, Name(), nextSceneName, Used(), _pending, _used, autoNextFloor, nextFloor, requireAllEncountersCleared,
             CountEncountersLeft(), RunState::Describe());
     };
-    return {{"调试/立刻走一次出口", [this] { TryExit(); }}, encounters::ConsumeAndReloadCommand(*this, Tag), {"调试/打印状态", logState}};
+    return {{"调试/立刻走一次出口", [this] { TryExit(); }},
+            encounters::ConsumeAndReloadCommand(*this, Tag),
+            {"调试/打印状态", logState}};
 }
 
 void FloorExit::OnWake() {
@@ -89,20 +91,22 @@ std::string FloorExit::WhyRefused() const {
     if (_pending) return "这件出口正等着 BOSS 遗物三选一的回调（面板还开着）—— 忽略这次触发。";
     if (battle::BattleLauncher::AnyBattleRunning()) return "还有战斗在跑 —— 不切楼层。打完再走到出口即可。";
     if (const int left = CountEncountersLeft(); requireAllEncountersCleared && left > 0) {
-        return base::Format("本层还有 {} 个遭遇点没打完 —— 不切楼层（想不打完就走，请关掉 requireAllEncountersCleared）。", left);
+        return base::Format(
+            "本层还有 {} 个遭遇点没打完 —— 不切楼层（想不打完就走，请关掉 requireAllEncountersCleared）。", left);
     }
     if (nextSceneName.empty()) return dryRunWhenNoScene ? "" : "没有填 nextSceneName —— 切不了楼层。";
     if (canLoadScene(nextSceneName)) return "";
-    return base::Format("场景「{}」不在场景列表里（或名字拼错了），加载会失败 —— 请把各楼层的场景放进 Scenes 文件夹。", nextSceneName);
+    return base::Format("场景「{}」不在场景列表里（或名字拼错了），加载会失败 —— 请把各楼层的场景放进 Scenes 文件夹。",
+                        nextSceneName);
 }
 
 void FloorExit::DryRun() {
     const int floor = TargetFloor();
-    Log(base::Format(
-        "没有填 nextSceneName —— 只走流程、不切场景（dry run）：整局楼层记成第 {} 层。"
-        "**不弹** BOSS 遗物三选一（这条分支连场景都不切，弹了就等于凭空发一件 BOSS 遗物）；"
-        "把下一层的场景名填上就会真的切，并按**到达的楼层**弹三选一。",
-        floor));
+    Log(
+        base::Format("没有填 nextSceneName —— 只走流程、不切场景（dry run）：整局楼层记成第 {} 层。"
+                     "**不弹** BOSS 遗物三选一（这条分支连场景都不切，弹了就等于凭空发一件 BOSS 遗物）；"
+                     "把下一层的场景名填上就会真的切，并按**到达的楼层**弹三选一。",
+                     floor));
     _used = true;
     MarkConsumed();
     RunState::SetFloor(floor);
@@ -132,8 +136,9 @@ bool FloorExit::CommitAndLoad(const std::string& scene) {
     const int floorBefore = RunState::Floor();
     RunState::SetFloor(TargetFloor());
     const int healthBefore = RunState::FullHeal();
-    Log(base::Format("进下一层：加载场景「{}」　[整局] 进入第 {} 层 → 血量回满 {}/{}（回满前 {}）　{}", scene, RunState::Floor(),
-                     RunState::CurrentHealth(), RunState::MaxHealth(), healthBefore, RunState::Describe()));
+    Log(base::Format("进下一层：加载场景「{}」　[整局] 进入第 {} 层 → 血量回满 {}/{}（回满前 {}）　{}", scene,
+                     RunState::Floor(), RunState::CurrentHealth(), RunState::MaxHealth(), healthBefore,
+                     RunState::Describe()));
 
     std::string key;
     const auto failure = base::Attempt([&] {
@@ -147,8 +152,9 @@ bool FloorExit::CommitAndLoad(const std::string& scene) {
     RunState::SetFloor(floorBefore);
     RunState::SetHealth(healthBefore);
     run::SceneMarks::ForgetConsumedKey(key);
-    Warn(base::Format("加载场景「{}」抛异常 → 已回滚（出口仍可用、楼层改回 {}、血量改回 {}/{}），再走一次出口即可重试：{}", scene,
-                      floorBefore, RunState::CurrentHealth(), RunState::MaxHealth(), failure->Text()));
+    Warn(base::Format(
+        "加载场景「{}」抛异常 → 已回滚（出口仍可用、楼层改回 {}、血量改回 {}/{}），再走一次出口即可重试：{}", scene,
+        floorBefore, RunState::CurrentHealth(), RunState::MaxHealth(), failure->Text()));
     return false;
 }
 

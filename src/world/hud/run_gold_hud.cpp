@@ -69,8 +69,8 @@ void RunGoldHud::Build() {
     const engine::TextStyle style{.font = ui::BattleHudFont::Resolve(),
                                   .fontSize = static_cast<float>(std::max(fontSize, MinFontSize)),
                                   .wrap = false};
-    _label = engine::MakeLabel(_canvas, "金币字", engine::place::FromTopLeft(padding.x, padding.y, LabelSize.x, LabelSize.y),
-                               "", Gold, style);
+    _label = engine::MakeLabel(
+        _canvas, "金币字", engine::place::FromTopLeft(padding.x, padding.y, LabelSize.x, LabelSize.y), "", Gold, style);
     _label->outlineWidth = OutlineWidth;
     Refresh();
 }
@@ -92,8 +92,8 @@ void RunGoldHud::SyncBattleVisibility() {
     if (_canvas) _canvas->SetActive(!_visibility.Hidden);
     if (!_visibility.Hidden) Refresh();
     if (!logHud) return;
-    base::LogInfo("{}战斗{}（现在 RunState.Gold={}）", Tag, _visibility.Hidden ? "进行中 → 隐藏金币" : "结束 → 恢复显示并刷新",
-                  RunState::Gold());
+    base::LogInfo("{}战斗{}（现在 RunState.Gold={}）", Tag,
+                  _visibility.Hidden ? "进行中 → 隐藏金币" : "结束 → 恢复显示并刷新", RunState::Gold());
 }
 
 }  // namespace world

@@ -46,8 +46,9 @@ void MapTouchControls::BindTemplate() {
     WarnOnFailure(base::Format("加载 {} 抛异常：", TemplateResourcePath),
                   [&] { buttons = engine::Assets::Load<engine::Template>(TemplateResourcePath); });
     if (!buttons) {
-        return Warn(base::Format("找不到 {} —— 手机上不会出现左右/Inter 按钮（键盘仍然可用；交互提示与 E 键照常工作）。",
-                                 TemplateResourcePath));
+        return Warn(
+            base::Format("找不到 {} —— 手机上不会出现左右/Inter 按钮（键盘仍然可用；交互提示与 E 键照常工作）。",
+                         TemplateResourcePath));
     }
     Ref<Node> copy;
     WarnOnFailure("从模板绑定按钮失败（只影响手机按钮）：", [&] {
@@ -75,7 +76,9 @@ void MapTouchControls::BindInteractButton(Ref<Node> copy) {
     if (!node) return Warn(base::Format("模板里找不到交互按钮「{}」。", InteractNodeName));
     Adopt(*node);
     const auto button = node->Get<engine::Button>();
-    if (!button) return Warn(base::Format("交互按钮「{}」上没有 Button 组件 —— 按钮点不了（键盘 E 仍可用）。", InteractNodeName));
+    if (!button)
+        return Warn(
+            base::Format("交互按钮「{}」上没有 Button 组件 —— 按钮点不了（键盘 E 仍可用）。", InteractNodeName));
     button->Clicked.Clear();
     button->OnClick([self = Ref<MapTouchControls>(this)] {
         if (self && !self->IsBlocked() && self->_interaction) self->_interaction->PressInteract();

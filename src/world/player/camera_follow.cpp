@@ -84,7 +84,8 @@ void CameraFollow2D::OnLateUpdate() {
     if (!ResolveTarget()) return WarnOnce("场景里找不到跟随目标（tag = " + playerTag + "）—— 相机不动。");
     Vec2 position = ClampToBounds(target->WorldPosition());
     if (smoothTime > LeastSmoothTime) {
-        position = engine::SmoothDamp(Owner().WorldPosition(), position, _velocity, smoothTime, engine::Clock::GameDelta());
+        position =
+            engine::SmoothDamp(Owner().WorldPosition(), position, _velocity, smoothTime, engine::Clock::GameDelta());
     }
     Owner().SetWorldPosition(position);
 }
@@ -105,8 +106,9 @@ void CameraFollow2D::WarnOnce(const std::string& message) {
 
 void CameraFollow2D::LogState() {
     const std::optional<Rect> bounds = TryGetBounds();
-    base::LogInfo("{}目标={}　平滑={}　边界={}　中心范围={}　位置={}", Tag, ResolveTarget() ? target->Name() : "无", smoothTime,
-                  bounds ? RectText(*bounds) : "无", RectText(_centerRange), PointText(Owner().WorldPosition()));
+    base::LogInfo("{}目标={}　平滑={}　边界={}　中心范围={}　位置={}", Tag, ResolveTarget() ? target->Name() : "无",
+                  smoothTime, bounds ? RectText(*bounds) : "无", RectText(_centerRange),
+                  PointText(Owner().WorldPosition()));
 }
 
 }  // namespace world

@@ -92,7 +92,9 @@ void PlayerWalkAnimation2D::OnUpdate() {
 }
 
 std::optional<int> PlayerWalkAnimation2D::ReadDirection() {
-    const auto sign = [](float value, float threshold) { return std::abs(value) < threshold ? 0 : (value > 0) - (value < 0); };
+    const auto sign = [](float value, float threshold) {
+        return std::abs(value) < threshold ? 0 : (value > 0) - (value < 0);
+    };
     if (directionSource == DirectionSource::Velocity) {
         return _body ? std::optional(sign(_body->velocity.x, movingThreshold)) : std::nullopt;
     }
@@ -169,7 +171,9 @@ void PlayerAnimatorDriver2D::OnWake() {
 
 void PlayerAnimatorDriver2D::OnUpdate() {
     if (!animator) return;
-    const std::optional<float> value = useInputAxis ? engine::Input::Axis(horizontalAxis) : _body ? _body->velocity.x : 0;
+    const std::optional<float> value = useInputAxis ? engine::Input::Axis(horizontalAxis)
+                                       : _body      ? _body->velocity.x
+                                                    : 0;
     if (!value) {
         if (base::FirstTime(_warned)) base::LogWarning("{}{}", DriverTag, UnreadableAxis(horizontalAxis));
         return;

@@ -181,7 +181,8 @@ const battle::EnemyData* Enemy::Build(int number) const {
     auto* data = engine::Assets::Create<battle::EnemyData>(_name.empty() ? base::Format("敌人{}", number) : _name);
     data->maxHealth = _health;
     data->startShield = _shield;
-    for (const StartBuff& start : _buffs) data->startBuffs.push_back({LoadBuff(start.buff), start.stacks, start.duration});
+    for (const StartBuff& start : _buffs)
+        data->startBuffs.push_back({LoadBuff(start.buff), start.stacks, start.duration});
     data->planner = BuildPlanner();
     if (_stunTurns > 0) {
         data->stunWhenFullyBlocked = true;

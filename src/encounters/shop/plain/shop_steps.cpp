@@ -27,7 +27,8 @@ constexpr engine::Color RemoveCellColor{0.34f, 0.24f, 0.24f, 1};
 void Veil(engine::Ref<engine::Node> container, float bottom) {
     constexpr float Width = 1540;
     const float top = ShopLayout::CardY + ShopLayout::CardHalfHeight() + ShopLayout::CardBuyGap;
-    PanelArt::Plate(container, "字底", engine::place::Centred({0, (top + bottom) / 2}, {Width, top - bottom}))->pointerTarget = true;
+    PanelArt::Plate(container, "字底", engine::place::Centred({0, (top + bottom) / 2}, {Width, top - bottom}))
+        ->pointerTarget = true;
     PanelArt::Plate(container, "按钮底", engine::place::Centred({0, ButtonRowY + 2}, {Width, 56}));
 }
 
@@ -40,7 +41,8 @@ void BeginStep(const ShopWidgets& step, std::string title, const PanelBox& lastC
 
 void EndStep(const ShopWidgets& step) {
     const engine::Ref<engine::Node> container = step.Parent();
-    step.Button("取消", {{0, ButtonRowY}, {200, 48}}, button_color::Neutral, [container] { container->SetActive(false); });
+    step.Button("取消", {{0, ButtonRowY}, {200, 48}}, button_color::Neutral,
+                [container] { container->SetActive(false); });
     container->SetActive(true);
 }
 

@@ -126,7 +126,9 @@ std::span<const Pixel> Sample(const Bitmap& texture, const Gradient& u, const Gr
 }
 
 Pixel Tinted(Pixel pixel, Pixel color) {
-    const auto channel = [&](int shift) { return ((pixel >> shift & 0xFF) * ((color >> shift & 0xFF) + 1) >> 8) << shift; };
+    const auto channel = [&](int shift) {
+        return ((pixel >> shift & 0xFF) * ((color >> shift & 0xFF) + 1) >> 8) << shift;
+    };
     return channel(0) | channel(8) | channel(16) | channel(24);
 }
 
