@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "engine/clock.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/event_system.h"
 #include "screen_fixture.h"
 #include "ui/layers/ui_layer_roots.h"
 #include "ui/screens/screen_ids.h"
@@ -198,7 +199,9 @@ TEST_F(Screens, ASceneLoadGivesTheClockBackAndTheNextSceneTakesClicks) {
     EXPECT_TRUE(answer.IsDone());
     EXPECT_THAT(game.log.Errors(), IsEmpty());
 
+    // The event system went with the first scene; the new scene's manager makes its own at once.
     manager = UIManager::Instance();
+    EXPECT_TRUE(engine::Scenes::FindFirst<engine::EventSystem>());
     auto& bag = Script("Bag");
     Open("Bag");
     game.Click("BagButton");
