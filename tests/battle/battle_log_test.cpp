@@ -88,6 +88,7 @@ TEST_F(RecordsTest, TheFileTellsTheWholeBattle) {
 )");
     EXPECT_EQ(fight->GetResult().CardsPlayed, 1);
     EXPECT_FALSE(BattleLogFile::IsOpen());
+    EXPECT_EQ(fight->DescribeBattleSeed(), "（没有在跑的 RandomManager：本场战斗不可复现，重开也无法保证同种子）");
 }
 
 TEST_F(RecordsTest, ACardPlayThatIsAbandonedLeavesNoTrace) {
