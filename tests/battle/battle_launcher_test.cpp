@@ -35,6 +35,17 @@ void ExpectNoBattleLeft() {
     for (const char* name : {"战斗", "战斗根", "战斗背景"}) EXPECT_FALSE(Scenes::Find(name)) << name;
 }
 
+TEST(BattleOutcome, OnlyAStartedBattleIsWonOrLost) {
+    const BattleOutcome refused = BattleOutcome::NotStarted("x");
+    EXPECT_FALSE(refused.IsVictory() || refused.IsDefeat());
+    EXPECT_EQ(refused.Describe(), "未开战（x）");
+
+    const BattleOutcome bare = BattleOutcome::FinishedWithoutResult(battle::BattleState::Victory, 3.5f);
+    EXPECT_TRUE(bare.IsVictory());
+    EXPECT_FALSE(bare.HasResult);
+    EXPECT_EQ(bare.Describe(), "Victory　用时=3.5s");
+}
+
 TEST(BattleBuilding, PlainEnemiesAreNumberedAndNeedNoRun) {
     TestBattle battle;
     BattleRequest request = Goblins(2);

@@ -88,6 +88,7 @@ TEST_F(RecordsTest, TheFileTellsTheWholeBattle) {
 )");
     EXPECT_EQ(fight->GetResult().CardsPlayed, 1);
     EXPECT_FALSE(BattleLogFile::IsOpen());
+    EXPECT_EQ(fight->DescribeBattleSeed(), "（没有在跑的 RandomManager：本场战斗不可复现，重开也无法保证同种子）");
 }
 
 TEST_F(RecordsTest, ACardPlayThatIsAbandonedLeavesNoTrace) {
@@ -203,6 +204,29 @@ TEST_F(RecordsTest, TheTraceIndentsUpToTwelveLevels) {
     Nest(14);
     EXPECT_THAT(FileText(), HasSubstr("\n" + std::string(24 + 8, ' ') + "· 底 True\n"));
     EXPECT_THAT(FileText(), EndsWith("\n  ◀ Nest()\n◀ Nest()\n"));
+}
+
+TEST_F(RecordsTest, NamesAreWhatTheLogCountsBy) {
+    const Unit twin = AddEnemy("蝠", 2);
+    BattleLog book(0);
+    book.LogCardPlayed(player, "格挡", 0);
+    book.LogDamage(enemy, player, {.RawDamage = 6, .ShieldAbsorbed = 6, .HealthDamage = 0});
+    book.LogDamage(player, enemy, {.RawDamage = 3, .HealthDamage = 3});
+    book.LogDamage(player, twin, {.RawDamage = 4, .HealthDamage = 4});
+
+    EXPECT_EQ(book.Entries()[0].Text, "玩家 打出「格挡」。");
+    const BattleLogEntry& blocked = book.Entries()[1];
+    EXPECT_EQ(std::tie(blocked.Value, blocked.ValueSecondary), std::tuple(0, 6));
+    EXPECT_EQ(blocked.Text, "蝠 对 玩家 造成 0 点伤害（护盾吸收 6）。");
+    const BattleDigest digest = book.BuildDigest({}, {player, enemy, twin});
+    ASSERT_EQ(digest.Units.size(), 2u);
+    EXPECT_EQ(digest.Units[1].ToString(),
+              "蝠（敌方）：出伤 0 / 承伤 7 / 治疗 0 / 护盾 0(挡下 0) / 出牌 0 / 击杀 0 / 剩余 20/20");
+
+    for (int i = 0; i < 2000; ++i) book.LogRoundStart(1);
+    EXPECT_EQ(book.Count(), 2000);
+    EXPECT_EQ(book.DroppedCount(), 4);
+    EXPECT_EQ(book.Entries().front().Sequence, 5);
 }
 
 TEST(BattleLog, AFullLogDropsItsOldestEntries) {

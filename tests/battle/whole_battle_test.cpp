@@ -164,6 +164,13 @@ TEST(WholeBattle, TheSameSeedAndIndexWriteTheSameLog) {
     EXPECT_NE(plans(LogOfRandomBattle(8, 3)), plans(first));
 }
 
+TEST(WholeBattle, ItNamesWhatReplaysIt) {
+    TestBattle battle({Enemy()}, {.seed = 7, .battleIndex = 3});
+    EXPECT_EQ(battle.Fight().DescribeBattleSeed(),
+              "（本局主种子 7　战斗序号 3 —— 这两个值都相同，重开这一场才会完全复现；换掉主种子就是重掷整局随机）");
+    EXPECT_THAT(LogFileLines(), testing::Contains("  本局种子　：7"));
+}
+
 TEST(WholeBattle, ItIsPlayableWhenTheLogCannotBeWritten) {
     TestBattle battle;
     base::WriteFile(battle.Folders().logs, "a file where the folder should be");

@@ -150,13 +150,15 @@ bool BattleLauncher::StartFight() {
         return false;
     }
     _running = true;
-    if (logLauncher) LogStart();
+    LogStart();
     return true;
 }
 
 void BattleLauncher::LogStart() const {
+    // Every battle names itself in the log; the units only when the launcher's steps are logged.
     base::LogInfo("[launcher] 开战：{}　battleIndex={}　敌人 {} 个　玩家血量 {}", _request->ToString(), _battleIndex,
                   _rig.enemies.size(), _rig.player->Health()->MaxHealth());
+    if (!logLauncher) return;
     base::LogInfo("[launcher] 战斗单位·玩家：{}（在「战斗根」下）", _rig.player->Name());
     for (size_t i = 0; i < _rig.enemies.size(); ++i) {
         base::LogInfo("[launcher] 战斗单位·敌人 {}：{}", i + 1, BattleText::NameOf(_rig.enemies[i]));
