@@ -80,6 +80,17 @@ TEST_F(Campfire, TheChargingCardHealsEvenThoseWhoJustLeave) {
     EXPECT_FALSE(post->CanInteract());
 }
 
+TEST_F(Campfire, LeavingTheFloorWithThePanelOpenEndsTheVisitWithASave) {
+    EnterForge();
+    game.Click(Candidates()[0]);
+    ASSERT_TRUE(game.Find("锻造确认"));
+    game.LoadScene("Next", "[]");
+    EXPECT_THAT(saves, ElementsAre(SceneInteractionKind::CampfireEnter, SceneInteractionKind::CampfireExit));
+    EXPECT_THAT(Upgraded(), IsEmpty());
+    EXPECT_FALSE(CampfirePanel::Instance());
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
 TEST_F(Campfire, IsNotSpentDuringABattle) {
     battle::BattleRequest request;
     request.fallbackEnemyCount = 1;

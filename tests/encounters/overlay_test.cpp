@@ -4,6 +4,8 @@
 #include "encounters/pickers/boss_relic_panel.h"
 #include "encounters/pickers/card_picker_panel.h"
 #include "encounters/rewards/reward_panel.h"
+#include "encounters/shop/plain/shop_panel.h"
+#include "encounters/shop/shelf/shop_template_panel.h"
 #include "engine/clock.h"
 #include "ui/hooks/reward_gate.h"
 
@@ -31,14 +33,34 @@ Ref<Overlay> OpenCampfire(Overlay::Callback onClosed) {
     return CampfirePanel::Open(10, {}, {}, {}, onClosed);
 }
 
-using Opener = Ref<Overlay> (*)(Overlay::Callback);
+const ShopStock OneRelic() {
+    return {{test::LoadRelic("安全帽"), 250}};
+}
 
-class EveryOverlay : public OverlayFixture, public testing::WithParamInterface<Opener> {
-protected:
-    Ref<Overlay> Open(Overlay::Callback onClosed) { return GetParam()(std::move(onClosed)); }
+Ref<Overlay> OpenShop(Overlay::Callback onClosed) {
+    return ShopPanel::Open(OneRelic(), {}, onClosed);
+}
+
+Ref<Overlay> OpenShelfShop(Overlay::Callback onClosed) {
+    return ShopTemplatePanel::TryOpen(OneRelic(), {}, onClosed);
+}
+
+struct OverlayCase {
+    Ref<Overlay> (*open)(Overlay::Callback);
+    /// What the player clicks to end it.
+    const char* wayOut;
 };
 
-INSTANTIATE_TEST_SUITE_P(, EveryOverlay, testing::Values(OpenReward, OpenPicker, OpenBossRelics, OpenCampfire));
+class EveryOverlay : public OverlayFixture, public testing::WithParamInterface<OverlayCase> {
+protected:
+    Ref<Overlay> Open(Overlay::Callback onClosed) { return GetParam().open(std::move(onClosed)); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryOverlay,
+                         testing::Values(OverlayCase{OpenReward, "按钮_跳过"}, OverlayCase{OpenPicker, "按钮_完成"},
+                                         OverlayCase{OpenBossRelics, "按钮_选择"},
+                                         OverlayCase{OpenCampfire, "按钮_离开（什么都不做）"},
+                                         OverlayCase{OpenShop, "按钮_离开"}, OverlayCase{OpenShelfShop, "Leave"}));
 
 TEST_P(EveryOverlay, OpensOnceAndReportsItsClosingOnce) {
     const Ref<Overlay> overlay = Open(CountClosed());
@@ -86,6 +108,20 @@ TEST_P(EveryOverlay, AnUnloadOrQuitClosesItAndNothingNewOpens) {
     Open(tryToReopen);
     game.Quit();
     EXPECT_EQ(closed, 2);
+}
+
+TEST_P(EveryOverlay, CanBeLeftInASmallOrOddlyShapedWindow) {
+    for (const test::WindowSize size : {test::WindowSize{640, 480}, {800, 600}, {2400, 1080}, {720, 1280}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        closed = 0;
+        game.Resize(size);
+        Open(CountClosed());
+        game.Step();
+        game.Click(GetParam().wayOut);
+        game.Step();
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(Overlay::AnyOpen());
+    }
 }
 
 using OverlayFrame = OverlayFixture;

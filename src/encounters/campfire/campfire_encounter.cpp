@@ -92,7 +92,9 @@ void CampfireEncounter::OpenPanel(int healAmount) {
         if (self) self->Info(line);
     };
     const auto onRest = [report, healAmount] { report(Rest(healAmount)); };
-    const auto onForge = [report](const rules::CardPtr& card) { report(Forge(card)); };
+    const auto onForge = [report](const rules::CardPtr& card) {
+        if (card) report(Forge(card));
+    };
     const auto onClosed = [report, self] {
         report("火堆结束：" + RunState::Describe());
         ui::SceneInteractionSave::Request(ui::SceneInteractionKind::CampfireExit);
