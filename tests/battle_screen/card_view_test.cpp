@@ -131,6 +131,21 @@ TEST_F(CardWidget, AnUnplayableHandCardIsDimAndNeitherClicksNorDrags) {
     EXPECT_EQ(view->Owner().transform.position, Vec2{});
 }
 
+TEST_F(CardWidget, ASelectedCardIsTintedUnlessItWaitsForAnEnemy) {
+    const Ref<CardView> view = HandCard();
+    const auto back = view->Owner().FindChild("CardFace(新卡面)/CardBack")->Get<engine::Image>();
+    view->SetSelected(true);
+    EXPECT_EQ(view->background->color, view->playableColor);
+    EXPECT_EQ(back->color, CardView::FaceCardBackColor);
+
+    view->Bind(test::NewCard("推诿"), 0, true);
+    view->SetSelected(true);
+    EXPECT_EQ(view->background->color, view->selectedColor);
+    EXPECT_EQ(back->color, view->selectedColor);
+    view->SetSelected(false);
+    EXPECT_EQ(back->color, CardView::FaceCardBackColor);
+}
+
 TEST_F(CardWidget, ALongPressSwallowsOnlyItsOwnClickAndMovingCancelsIt) {
     const Ref<CardView> view = HandCard();
     game.Press(view);
