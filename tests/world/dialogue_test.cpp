@@ -139,10 +139,18 @@ TEST_F(Dialogue, AChoiceKeepsTheLastStatementBesideItButNeverOneOfAnEarlierDialo
     EXPECT_TRUE(game.Find("Portrait"));
     game.ClickText("甲");
 
-    Play(R"([{"choices": [{"text": "乙"}]}])");
+    Play(R"([{"choices": [{"text": "乙"}, {"text": "丙"}, {"text": "丁"}]}])");
     game.Step();
-    EXPECT_THAT(game.VisibleTexts(), testing::Contains("乙"));
+    EXPECT_THAT(game.VisibleTexts(), testing::IsSupersetOf({"乙", "丙", "丁"}));
     EXPECT_FALSE(game.Sees("选吧"));
+    // Stacked down from the template, 84 high with 24 between them.
+    const engine::Ref<engine::Node> options = game.Find("DialogueOptionsGroup");
+    EXPECT_EQ(options->transform.size.y, 3 * 84 + 2 * 24 + 20);
+    std::vector<float> heights;
+    for (const engine::Ref<engine::Node>& button : options->Children()) {
+        if (button->IsActiveSelf()) heights.push_back(button->transform.position.y);
+    }
+    EXPECT_THAT(heights, ElementsAre(-10, -118, -226));
 }
 
 TEST_F(Dialogue, ConditionsReadWhatActionsWrote) {
