@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "engine/dialogue_tree/controller.h"
 #include "engine/dialogue_tree/events.h"
+#include "run/story/game_progress.h"
 #include "run/story/player_name.h"
 #include "world/dialogue/player_actor.h"
 #include "world/encounter/boss_victory_dialogue.h"
@@ -59,6 +60,25 @@ TEST_F(ManagedDialogues, OneAtATimeSpokenByThePlayerWithTheClockStopped) {
     EXPECT_EQ(Clock::Scale(), 0.5f);
     EXPECT_EQ(Hosts(), 0u);
     EXPECT_THAT(ended, ElementsAre("甲"));
+}
+
+TEST_F(ManagedDialogues, ANeighbourWhoPicksAFightLetsThePlayerWalkOnAfterIt) {
+    game.WriteAsset("Dialogues/打一场.json", R"({"class": "DialogueTree", "script": [
+        {"do": {"class": "EnterBattle", "enemies": ["Enemies/打卡机"], "victoryFlag": "胜"}}, {"say": "打完了"}]})");
+    game.Enter(R"({"name": "小满", "template": "Templates/对话对象", "position": [5, -3.2], "overrides": {
+        "Picture:SpriteRenderer": {"sprite": "Art/People/小满"}, "DialogueController": {"tree": "Dialogues/打一场"}}})");
+    game.Step(3);
+    game.Screenshot("floor_talk_prompt");
+    game.PressKey(engine::Key::E);
+    ASSERT_TRUE(game.StepUntil(test::InBattle));
+    game.WinBattle();
+    EXPECT_TRUE(run::GameFlag::Get("胜"));
+    ASSERT_TRUE(game.StepUntil([&] { return game.Find("WaitInput") != nullptr; }));
+    game.Screenshot("floor_talk_box");
+    game.ContinueDialogue();
+    game.Step(3);
+    EXPECT_THAT(ended, ElementsAre("打一场"));
+    EXPECT_TRUE(game.CanWalk());
 }
 
 TEST_F(ManagedDialogues, TheEndOfOneMayOpenTheNext) {

@@ -13,6 +13,7 @@
 #include "support/game/game_driver.h"
 #include "world/dialogue/actions/mail_actions.h"
 #include "world/dialogue/actions/story_actions.h"
+#include "world/dialogue/box/dialogue_box_view.h"
 #include "world/dialogue/dialogue_manager.h"
 #include "world/dialogue/talk/dialogue_interactable.h"
 #include "world/dialogue/talk/player_interactor.h"
@@ -81,12 +82,42 @@ TEST_F(Dialogue, AStatementTypesOutAClickCompletesItAndOnlyAnotherClickGoesOn) {
     game.Click(Anywhere);
     game.Step(5);
     EXPECT_EQ(game.TextOf("Speech"), "Un-a，外面下雨了吗？我的台子背对着门。");
+    game.Screenshot("dialogue_box");
     game.PressKey(Key::Space);
     game.Wait(3);
     EXPECT_EQ(engine::Clock::Scale(), 0);
     Read();
     EXPECT_FALSE(game.Find("Portrait"));
     EXPECT_EQ(engine::Clock::Scale(), 1);
+}
+
+TEST_F(Dialogue, OnlyAsciiMarksPauseCtrlHurriesAndAClickThatCutsAVoiceAlsoGoesOn) {
+    game.Step();
+    Typewriter& typewriter = Scenes::FindFirst<DialogueBoxView>()->typewriter;
+    typewriter.subtitleDelays = {.characterDelay = 0.5f, .sentenceDelay = 5, .commaDelay = 1};
+    const auto secondsToType = [&](const std::string& text, bool hurried) {
+        if (hurried) game.KeyDown(Key::LeftControl);
+        Play(base::Format(R"([{{"say": "{}"}}])", text));
+        int frames = 0;
+        while (!game.Find("WaitInput") && frames < 1000) {
+            game.Step();
+            ++frames;
+        }
+        game.KeyUp(Key::LeftControl);
+        EXPECT_EQ(Read(), text);
+        return static_cast<float>(frames) * test::TestEngine::FrameSeconds;
+    };
+    EXPECT_NEAR(secondsToType("一，二。", false), 2, 0.05f);
+    EXPECT_NEAR(secondsToType("a,b.", false), 8, 0.05f);
+    EXPECT_NEAR(secondsToType("a,b.", true), 0.8f, 0.05f);
+
+    Play(R"([{"say": "听我说完", "voice": "Music/Lobby"}])");
+    game.Step(2);
+    EXPECT_EQ(game.TextOf("Speech"), "听我说完");
+    EXPECT_FALSE(game.Find("WaitInput"));
+    game.Click(Anywhere);
+    game.Step(2);
+    EXPECT_FALSE(DialogueManager::IsAnyDialogueOpen());
 }
 
 TEST_F(Dialogue, AnAnsweredCountdownCannotFireIntoTheNextChoiceAndAnUnansweredOneTakesTheLast) {
@@ -103,14 +134,23 @@ TEST_F(Dialogue, AnAnsweredCountdownCannotFireIntoTheNextChoiceAndAnUnansweredOn
 TEST_F(Dialogue, AChoiceKeepsTheLastStatementBesideItButNeverOneOfAnEarlierDialogue) {
     Play(R"([{"actor": "Actors/小满", "say": "选吧"}, {"choices": [{"text": "甲"}]}])");
     Read();
+    game.Screenshot("dialogue_choice");
     EXPECT_TRUE(game.Sees("选吧"));
     EXPECT_TRUE(game.Find("Portrait"));
     game.ClickText("甲");
 
-    Play(R"([{"choices": [{"text": "乙"}]}])");
+    Play(R"([{"choices": [{"text": "乙"}, {"text": "丙"}, {"text": "丁"}]}])");
     game.Step();
-    EXPECT_THAT(game.VisibleTexts(), testing::Contains("乙"));
+    EXPECT_THAT(game.VisibleTexts(), testing::IsSupersetOf({"乙", "丙", "丁"}));
     EXPECT_FALSE(game.Sees("选吧"));
+    // Stacked down from the template, 84 high with 24 between them.
+    const engine::Ref<engine::Node> options = game.Find("DialogueOptionsGroup");
+    EXPECT_EQ(options->transform.size.y, 3 * 84 + 2 * 24 + 20);
+    std::vector<float> heights;
+    for (const engine::Ref<engine::Node>& button : options->Children()) {
+        if (button->IsActiveSelf()) heights.push_back(button->transform.position.y);
+    }
+    EXPECT_THAT(heights, ElementsAre(-10, -118, -226));
 }
 
 TEST_F(Dialogue, ConditionsReadWhatActionsWrote) {

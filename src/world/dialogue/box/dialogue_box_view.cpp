@@ -147,8 +147,9 @@ void DialogueBoxView::ShowChoice(const engine::MultipleChoiceRequest& request) {
 }
 
 engine::Routine DialogueBoxView::CountDown(float seconds, int lastOption, SelectOption select) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += engine::Clock::RealDelta()) {
-        choices.SetAlpha(1 - elapsed / seconds);
+    for (float elapsed = 0; elapsed < seconds;) {
+        elapsed += engine::Clock::RealDelta();
+        choices.SetAlpha(1 - std::min(elapsed / seconds, 1.0f));
         co_await engine::NextFrame{};
     }
     FinalizeChoice(lastOption, select);

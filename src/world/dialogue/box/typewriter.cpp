@@ -60,10 +60,8 @@ engine::Routine Typewriter::Speak(const engine::AudioClip* voice, engine::Ref<en
     speaker->clip = voice;
     speaker->Play();
     for (float played = 0; played < voice->Seconds() && !_skipped; played += Elapsed()) co_await engine::NextFrame{};
-    if (!_skipped) co_return;
-    StopVoice();
-    // The click that skipped the voice must not also dismiss the statement.
-    co_await engine::NextFrame{};
+    // A click that cuts the voice short also counts for a statement that waits for one.
+    if (_skipped) StopVoice();
 }
 
 engine::Routine Typewriter::Delay(float seconds) const {
