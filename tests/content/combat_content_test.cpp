@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "base/files.h"
+#include "base/format.h"
 #include "base/text.h"
 #include "battle/enemies/cycle_planner.h"
 #include "battle/enemies/enemy_data.h"
@@ -12,10 +16,12 @@
 #include "battle/launch/battle_setup.h"
 #include "engine/application.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/field_visitor.h"
 #include "rules/buffs/common_buffs.h"
 #include "rules/buffs/enemy_buffs.h"
 #include "rules/cards/card_reward_pool.h"
 #include "rules/cards/deck_config.h"
+#include "rules/cards/mechanics/attack_cards.h"
 #include "rules/cards/mechanics/buff_cards.h"
 #include "rules/cards/mechanics/conditional_cards.h"
 #include "rules/cards/mechanics/cyber_cards.h"
@@ -123,6 +129,72 @@ std::vector<EnemyMove> MovesOf(const EnemyData& enemy) {
     return moves;
 }
 
+/// Resonance works only as a lone boss's start buff and inspection only on the player: no card or relic hands them out.
+bool BelongsToEnemies(const BuffData* buff) {
+    return IsA<ResonanceBuffData>(buff) || IsA<InspectionBuffData>(buff);
+}
+
+/// The card may offer a liberation besides what it does to its target.
+bool MayLiberate(const CardData* card) {
+    const auto* attack = dynamic_cast<const ConditionalAttackCardData*>(card);
+    const auto* block = dynamic_cast<const ConditionalBlockCardData*>(card);
+    return (attack && attack->liberationEnabled) || (block && block->liberationEnabled);
+}
+
+/// Walks every field of an asset to its lists of one buff for each part. Such a list goes by position, so an entry
+/// that is missing or in the wrong slot quietly acts on the wrong part, or on none.
+class PartListCheck final : public engine::FieldVisitor {
+public:
+    int lists = 0;
+    std::vector<std::string> faults;
+
+    void Walk(const engine::Asset& asset) {
+        // The walk writes back only what it has read.
+        const_cast<engine::Asset&>(asset).VisitFields(*this);
+    }
+
+private:
+    struct Frame {
+        std::string name;
+        size_t index = 0;
+        bool perPart = false;
+        int wired = 0;
+    };
+
+    bool EnterField(std::string_view name) override {
+        _frames.push_back({.name = std::string(name)});
+        return true;
+    }
+    void EnterElement(size_t index) override { _frames.push_back({.index = index}); }
+    void Leave() override {
+        const Frame frame = _frames.back();
+        _frames.pop_back();
+        if (!frame.perPart || frame.wired == 0) return;
+        ++lists;
+        if (frame.wired != CyberPartCount)
+            faults.push_back(base::Format("{} 只接了 {} 个部位", frame.name, frame.wired));
+    }
+    std::optional<size_t> VisitListSize(size_t size, size_t limit) override {
+        if (size == limit && size == CyberPartCount && !_frames.empty()) _frames.back().perPart = true;
+        return size;
+    }
+    void VisitAsset(const engine::Asset*& asset, const engine::AssetType&) override {
+        if (!asset || _frames.size() < 2 || !_frames[_frames.size() - 2].perPart) return;
+        Frame& list = _frames[_frames.size() - 2];
+        ++list.wired;
+        const auto* buff = dynamic_cast<const CyberPartBuffData*>(asset);
+        const size_t slot = _frames.back().index;
+        if (!buff || static_cast<size_t>(buff->part) != slot) {
+            faults.push_back(base::Format("{} 的第 {} 项是 {}", list.name, slot + 1, asset->AssetPath()));
+        }
+    }
+    void VisitPlain(Plain) override {}
+    void VisitObject(engine::SceneObject*&, ObjectTest) override {}
+    bool VisitPresence(bool present) override { return present; }
+
+    std::vector<Frame> _frames;
+};
+
 template <class Buff>
 bool StartsWith(const EnemyData* enemy) {
     return std::ranges::any_of(enemy->startBuffs, [](const auto& start) { return IsA<Buff>(start.buff); });
@@ -205,6 +277,11 @@ TEST_F(CombatContent, NoCardKeepsADefaultThatBreaksIt) {
         const bool hostile = IsA<AttackCardData>(card) || (applier && applier->buff && applier->buff->IsDebuff());
         EXPECT_EQ(card->targeting == TargetMode::SingleEnemy || card->targeting == TargetMode::AllEnemies, hostile);
         EXPECT_TRUE(!applier || !NeedsDuration(applier->buff) || applier->duration > 0);
+        EXPECT_FALSE(applier && BelongsToEnemies(applier->buff));
+        const auto* debuffing = dynamic_cast<const AttackDebuffCardData*>(card);
+        EXPECT_TRUE(!debuffing || (debuffing->debuff && debuffing->debuff->IsDebuff() && debuffing->turns > 0));
+        EXPECT_TRUE(!MayLiberate(card) || card->targeting == TargetMode::SingleEnemy ||
+                    card->targeting == TargetMode::Self);
 
         const bool reachesOneEnemy = IsA<AttackDebuffCardData>(card) || IsA<ConditionalHitAttackCardData>(card) ||
                                      IsA<ScalingHitAttackCardData>(card);
@@ -241,6 +318,18 @@ TEST_F(CombatContent, EachCyberPartHasItsFourLinkedBuffs) {
     }
 }
 
+TEST_F(CombatContent, EveryPartListGivesEachPartItsOwnBuff) {
+    PartListCheck check;
+    for (const char* folder : {"Cards", "Buffs", "Relics", "Enemies", "Setups"}) {
+        for (const engine::Asset* asset : Assets::LoadAll<engine::Asset>(folder)) {
+            check.faults.clear();
+            check.Walk(*asset);
+            EXPECT_THAT(check.faults, IsEmpty()) << asset->AssetPath();
+        }
+    }
+    EXPECT_GE(check.lists, 20);
+}
+
 TEST_F(CombatContent, ANewRunCanAssembleAndLiberate) {
     const auto* setup = Assets::Load<BattleSetup>("Setups/实习生");
     ASSERT_TRUE(setup && setup->deck);
@@ -263,6 +352,7 @@ TEST_F(CombatContent, RelicsHaveWhatTheirEffectsNeed) {
     }
     for (const SimpleRelicData* relic : Assets::LoadAll<SimpleRelicData>("Relics")) {
         EXPECT_EQ(relic->buff != nullptr, relic->effect == RelicEffect::BattleStartBuff) << relic->Name();
+        EXPECT_FALSE(BelongsToEnemies(relic->buff)) << relic->Name();
     }
 }
 
@@ -312,6 +402,7 @@ TEST_F(CombatContent, EnemiesPutTheirBuffsWhereTheyWork) {
     for (const EnemyData* enemy : enemies) {
         SCOPED_TRACE(enemy->Name());
         EXPECT_FALSE(StartsWith<InspectionBuffData>(enemy));
+        for (const auto& start : enemy->startBuffs) EXPECT_TRUE(!NeedsDuration(start.buff) || start.duration > 0);
         int lines = 0;
         int mostLines = 1;
         for (const EnemyMove& move : MovesOf(*enemy)) {
