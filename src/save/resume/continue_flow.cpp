@@ -27,8 +27,12 @@ std::optional<RunStateAssetResolver> AcquireResolver(std::string& error) {
 std::optional<ContinuePlan> PlanLoadableLanding(const SaveSlotData& data, const RunStateAssetResolver& resolver,
                                                 std::string& error) {
     const std::optional<ContinuePlan> plan = TryPlanContinue(data, resolver, error);
-    if (plan && ui::SceneFlow::IsRegistered(plan->SceneName)) return plan;
-    if (plan) {
+    const bool titlePage = plan && plan->SceneName == ui::SceneFlow::TitlePageScene;
+    if (plan && !titlePage && ui::SceneFlow::IsRegistered(plan->SceneName)) return plan;
+    if (titlePage) {
+        // Nothing can be played or saved there, so a continue would leave the player where they started.
+        error = Format("读档失败：存档的落点是标题页「{}」，那里没法接着玩。", plan->SceneName);
+    } else if (plan) {
         error = Format("读档失败：存档里的场景「{}」不在 游戏的场景列表 里（或名字拼错）—— 把它加进 assets/Scenes。",
                        plan->SceneName);
     }
