@@ -249,9 +249,11 @@ TEST_F(LifeCycle, AStoppedRoutineNeverResumes) {
         const Ref<Witness> owner = Add("a");
         const RoutineHandle routine = owner->StartRoutine(Count(&steps));
         game.Step(2);
-        stop(*owner, routine);
+        // From game code in the middle of a frame, before the routines take their turn.
+        owner->on["update"] = [&] { stop(*owner, routine); };
         game.Step(2);
         EXPECT_EQ(steps, 3);
+        EXPECT_FALSE(routine.IsRunning());
     }
 }
 
