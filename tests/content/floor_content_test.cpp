@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/enemies/monster_pool.h"
+#include "devtools/hot_keys/name_input_demo.h"
 #include "encounters/campfire/campfire_encounter.h"
 #include "encounters/rewards/run_reward_collector.h"
 #include "encounters/shop/shop_encounter.h"
@@ -131,6 +132,12 @@ TEST_P(FloorContent, HasItsServicesAndStartsCleanly) {
     EXPECT_EQ(Every<FloorExit>()[0]->nextSceneName,
               _floor < TopFloor ? base::Format("Floor{}", _floor + 1) : "TitlePage");
     EXPECT_EQ(Scenes::FindAllByClassName("NameInputDemoBootstrap").size(), _floor == 1 ? 1 : 0);
+    for (const auto& nameEntry : Every<devtools::NameInputDemoBootstrap>()) {
+        // It asks a new player's name once, and nothing on the floor points at it afterwards.
+        EXPECT_TRUE(nameEntry->openOnStart);
+        EXPECT_FALSE(nameEntry->showHint);
+        EXPECT_EQ(nameEntry->reopenKey, engine::Key::None);
+    }
     _game.Wait(1);
     EXPECT_THAT(_game.log.Problems(), testing::IsEmpty());
 }
@@ -176,6 +183,8 @@ TEST_P(FloorContent, NothingIsInAnotherThingsWay) {
     for (const auto& monster : Every<MonsterEncounter>()) reaches.push_back(ReachOf(*monster));
     for (const auto& zone : Every<ZoneInteractable>()) reaches.push_back(ReachOf(*zone));
     for (const auto& speaker : Every<DialogueInteractable>()) reaches.push_back(ReachOf(*speaker));
+    // A talk that starts on a monster or a shop would open over its battle or panel.
+    for (const auto& zone : Every<DialogueTrigger>()) reaches.push_back(ReachOf(*zone));
     std::ranges::sort(reaches, {}, &Reach::left);
     for (size_t i = 1; i < reaches.size(); ++i) {
         EXPECT_FALSE(reaches[i - 1].Overlaps(reaches[i])) << reaches[i - 1].name << " and " << reaches[i].name;

@@ -15,6 +15,8 @@
 #include "world/dialogue/actions/story_actions.h"
 #include "world/dialogue/conditions/condition_tasks.h"
 #include "world/dialogue/conditions/dialogue_condition.h"
+#include "world/dialogue/talk/dialogue_interactable.h"
+#include "world/dialogue/talk/dialogue_starters.h"
 #include "world/exit/floor_intro.h"
 
 namespace test {
@@ -157,6 +159,17 @@ TEST_F(StoryContent, EveryActionAndConditionAppears) {
     EXPECT_TRUE(std::ranges::any_of(_trees, [](const DialogueTree* tree) {
         return std::ranges::any_of(tree->script, [](const DialogueStep& step) { return step.time > 0; });
     })) << "no choice is timed";
+
+    bool triggerZone = false;
+    bool onceOnly = false;
+    for (int floor = 1; floor <= 6; ++floor) {
+        _game.Restart(base::Format("Floor{}", floor));
+        triggerZone |= !engine::Scenes::FindAll<DialogueTrigger>(engine::Inactive::Include).empty();
+        for (const auto& speaker : engine::Scenes::FindAll<DialogueInteractable>(engine::Inactive::Include))
+            onceOnly |= speaker->triggerOnce;
+    }
+    EXPECT_TRUE(triggerZone) << "no talk starts by walking into it";
+    EXPECT_TRUE(onceOnly) << "nothing can be talked to only once";
 }
 
 TEST_F(StoryContent, EveryFloorAboveTheFirstAndTheEndingHaveAnIntroWithoutABattle) {
