@@ -41,8 +41,9 @@ TEST_F(TextLayouts, WrapBetweenCharactersAndWordsButNotBeforeClosingPunctuation)
     EXPECT_EQ(Lines("伤害", {.fontSize = 20}, {0, 0}), "伤|害");
 }
 
-TEST_F(TextLayouts, AFlagEmojiIsLaidOutLikeAnyOtherText) {
+TEST_F(TextLayouts, AFlagEmojiOrANoncharacterIsLaidOutLikeAnyOtherText) {
     EXPECT_EQ(Lines("阿圆🇦🇿", {.fontSize = 20}, {200, 25}), "阿圆🇦🇿");
+    EXPECT_EQ(Lines("阿\uFFFF圆", {.fontSize = 20}, {200, 25}), "阿\uFFFF圆");
 }
 
 TEST_F(TextLayouts, OverflowIsShownCutOrMarked) {

@@ -12,16 +12,17 @@ bool EndsLine(char32_t codePoint) {
     return std::u32string_view(U"\n\r\v\f\u0085\u2028\u2029").find(codePoint) != std::u32string_view::npos;
 }
 
-/// The letters of which flag emoji are made.
-bool IsRegionalIndicator(utf32_t codePoint) {
-    return codePoint >= 0x1F1E6 && codePoint <= 0x1F1FF;
+/// Code points on which libunibreak 1.1 aborts: the letters of which flag emoji are made, and U+FFFF, which it takes
+/// for its own end of text.
+bool BreaksTheBreaker(utf32_t codePoint) {
+    return (codePoint >= 0x1F1E6 && codePoint <= 0x1F1FF) || codePoint == 0xFFFF;
 }
 
 std::vector<char> BreakOpportunities(const std::u32string& codePoints) {
     [[maybe_unused]] static const bool ready = (init_linebreak(), true);
     std::vector<utf32_t> units(codePoints.begin(), codePoints.end());
-    // libunibreak 1.1 aborts on these. As plain letters, a flag's two halves stay together.
-    std::ranges::replace_if(units, IsRegionalIndicator, utf32_t{'a'});
+    // As plain letters, a flag's two halves stay together.
+    std::ranges::replace_if(units, BreaksTheBreaker, utf32_t{'a'});
     std::vector<char> breaks(units.size());
     if (!units.empty()) set_linebreaks_utf32(units.data(), units.size(), "zh", breaks.data());
     return breaks;
