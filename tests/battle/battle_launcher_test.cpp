@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/enemies/monster_pool.h"
 #include "battle/launch/launch_hooks.h"
 #include "engine/assets/assets.h"

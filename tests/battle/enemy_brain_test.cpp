@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "support/core/test_battle.h"
 
 namespace test {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/enemies/cycle_planner.h"
 #include "engine/assets/assets.h"
 #include "run/random/rng_source.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/text.h"
 #include "battle/log/battle_log_file.h"
 #include "engine/assets/assets.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "devtools/card_test/card_test_harness.h"
 
 #include "battle/deck/deck_manager.h"

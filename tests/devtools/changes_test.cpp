@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "devtools/card_test/changes.h"
 
 namespace devtools {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "run/story/player_name.h"
 #include "support/game/game_driver.h"
 #include "ui/manager/ui_manager.h"

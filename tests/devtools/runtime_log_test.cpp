@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/text.h"
 #include "devtools/runtime_log_file.h"
 #include "support/game/game_driver.h"

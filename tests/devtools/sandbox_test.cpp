@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/deck/deck_manager.h"
 #include "battle/fight/fight_manager.h"
 #include "battle/log/battle_log_file.h"

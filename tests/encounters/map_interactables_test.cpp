@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "encounters/map/map_interactables.h"
 
 #include "encounters/map/zone_interactable.h"
@@ -9,7 +11,6 @@ namespace {
 
 using engine::Node;
 using engine::Ref;
-using engine::Vec2;
 
 class Lever final : public ZoneInteractable {
 public:

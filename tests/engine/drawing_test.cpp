@@ -29,6 +29,7 @@ MATCHER_P(LooksLike, color, base::Format("is about ({}, {}, {})", color.r, color
 
 std::unique_ptr<Sprite> MakeSprite(int width, int height, const std::function<Color(int, int)>& colorAt) {
     std::vector<Color> pixels;
+    pixels.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int i = 0; i < width * height; ++i) pixels.push_back(colorAt(i % width, i / width));
     return Sprite::FromPixels("Test", width, height, pixels);
 }

@@ -17,6 +17,7 @@ protected:
     std::string Lines(std::string_view text, const TextStyle& style, Vec2 box) {
         layout.Update(text, style, box);
         std::vector<std::string> lines;
+        lines.reserve(static_cast<size_t>(layout.LineCount()));
         for (int i = 0; i < layout.LineCount(); ++i) lines.push_back(layout.LineText(i));
         return base::Join(lines, "|");
     }

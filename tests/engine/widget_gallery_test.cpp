@@ -17,10 +17,14 @@ constexpr const char* Prose =
 
 std::unique_ptr<Sprite> MakeDisc() {
     constexpr int Side = 64;
+    constexpr float Center = Side / 2.0f;
     std::vector<Color> pixels;
+    pixels.reserve(Side * Side);
     for (int i = 0; i < Side * Side; ++i) {
-        const float radius = Distance({i % Side + 0.5f, i / Side + 0.5f}, {Side / 2, Side / 2});
-        pixels.push_back(Color::White().WithAlpha(base::Clamp01(Side / 2 - radius)));
+        const int column = i % Side;
+        const int row = i / Side;
+        const float radius = Distance({column + 0.5f, row + 0.5f}, {Center, Center});
+        pixels.push_back(Color::White().WithAlpha(base::Clamp01(Center - radius)));
     }
     std::unique_ptr<Sprite> disc = Sprite::FromPixels("Disc", Side, Side, pixels);
     disc->border = {31, 31, 31, 31};

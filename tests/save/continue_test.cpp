@@ -119,7 +119,8 @@ TEST_F(Continue, ABattleThatCannotBeRestartedLeavesTheRunInItsScene) {
         {[](auto& entry) { entry.encounterKey = "Floor1::Gone"; }, "场景里找不到战斗点「Floor1::Gone」"},
         {[](auto& entry) { entry.encounterGroupIndex = 99; }, "强制组合 #99 失败"},
     };
-    for (const auto& [damage, warning] : cases) {
+    for (const auto& [edit, warning] : cases) {
+        const auto& damage = edit;  // a lambda may not capture a structured binding in every compiler
         EditSlot([&](SaveSlotData& data) { damage((data = battlePoint).continuePoint.battleEntry); });
         Relaunch();
         Choose("继续委托");

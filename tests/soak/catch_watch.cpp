@@ -20,8 +20,10 @@ CatchWatch::~CatchWatch() {
 }
 
 // Every catch block begins with this call, which the linker's --wrap leads through here.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the linker makes these names
 extern "C" void* __real___cxa_begin_catch(void* exception) noexcept;
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the linker makes these names
 extern "C" void* __wrap___cxa_begin_catch(void* exception) noexcept {
     void* caught = __real___cxa_begin_catch(exception);
     // Describing an exception catches it once more.

@@ -1,5 +1,7 @@
 #include "support/target.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "engine/debug_gui/immediate_gui.h"
 #include "engine/platform/screen.h"

@@ -1,7 +1,6 @@
 #include "battle/deck/battle_piles.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "base/log.h"
@@ -60,8 +59,9 @@ void BattlePiles::Reset(CardList cards) {
 
 void BattlePiles::MoveInnateCardsToTop() {
     CardList cards = _drawPile.TakeAll();
-    const auto others = std::ranges::stable_partition(cards, &rules::CardInstance::IsInnate);
-    const size_t innateCount = cards.size() - others.size();
+    const auto others =
+        std::stable_partition(cards.begin(), cards.end(), [](const CardPtr& card) { return card->IsInnate(); });
+    const auto innateCount = static_cast<size_t>(others - cards.begin());
     _drawPile.AddRangeBottom(std::move(cards));
     if (innateCount == 0) return;
     base::LogInfo("[DeckManager] {} 固有牌 {} 张已放到抽牌堆顶部（保证进起手）。", _deck.Name(), innateCount);
@@ -125,7 +125,8 @@ void BattlePiles::DiscardHand() {
     int retained = 0;
     int exhausted = 0;
     const CardList hand = _hand.Cards();
-    for (const CardPtr& card : std::views::reverse(hand)) {
+    for (auto it = hand.rbegin(); it != hand.rend(); ++it) {
+        const CardPtr& card = *it;
         if (card->IsEthereal()) {
             exhausted += MoveToExhaustPile(card, CardExhaustCause::Ethereal);
         } else if (card->IsRetained()) {

@@ -44,6 +44,7 @@ void PartPicker::OpenPartPicker(CardPtr card, Ref<Node> target, bool playOnCance
     _choice = {card, target, playOnCancel};
     const rules::CardPlayContext probe = _side.player.BuildProbe(*card, target);
     std::vector<PickerPanel::Choice> rows;
+    rows.reserve(CyberPartInfo::All.size());
     for (const CyberPart part : CyberPartInfo::All) {
         rows.push_back({CyberPartInfo::NameOf(part), card->CanSelectPart(probe, part)});
     }

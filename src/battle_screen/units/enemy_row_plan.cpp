@@ -80,6 +80,7 @@ EnemyRowPlan PlanEnemyRow(std::span<const float> widths, float preferredGap, flo
 
 void LogEnemyRow(const EnemyRowPlan& plan, std::span<const float> widths, float areaCenterX, float canvasWidth) {
     std::vector<std::string> extents;
+    extents.reserve(plan.Centers.size());
     for (int i = 0; i < plan.Count(); ++i) {
         extents.push_back(base::Format("[{}..{}]", Decimals(plan.Centers[i] - widths[i] / 2, 1),
                                        Decimals(plan.Centers[i] + widths[i] / 2, 1)));

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/guarded.h"
+#include "base/stack_trace.h"
 #include "battle/enemies/enemy_brain.h"
 #include "battle/units/combatant.h"
 #include "battle/units/health.h"
@@ -60,13 +61,13 @@ void EnemySlotView::Bind(Ref<battle::Combatant> combatant, Ref<battle::EnemyBrai
     RefreshAll();
 }
 
-void EnemySlotView::Unbind(std::source_location caller) {
+void EnemySlotView::Unbind() {
     Disconnect();
     _combatant = {};
     _health = {};
     _brain = {};
     _onClicked = nullptr;
-    if (logSlot) base::LogInfo("{} Unbind：绑定已清空。调用来源：\n{}", Tag(), caller.function_name());
+    if (logSlot) base::LogInfo("{} Unbind：绑定已清空。调用来源：\n{}", Tag(), base::StackTrace::Capture().Text());
 }
 
 void EnemySlotView::OnEnable() {

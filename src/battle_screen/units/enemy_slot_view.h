@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -67,7 +66,7 @@ public:
     /// in which the slot is disabled.
     void Bind(engine::Ref<battle::Combatant> combatant, engine::Ref<battle::EnemyBrain> brain, ClickHandler clicked,
               engine::Ref<battle::Combatant> defender);
-    void Unbind(std::source_location caller = std::source_location::current());
+    void Unbind();
 
     engine::Ref<battle::Combatant> Combatant() const { return _combatant; }
     /// The unit's node, as a card takes it.

@@ -187,6 +187,7 @@ void MailDatabase::ResetCache() {
 
 std::string MailDatabase::JoinIds() {
     std::vector<std::string> ids;
+    ids.reserve(mails.size());
     for (const MailPtr& mail : mails) ids.push_back(mail->Id);
     return ids.empty() ? "(空)" : base::Join(ids, "、");
 }

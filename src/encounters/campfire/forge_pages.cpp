@@ -60,8 +60,9 @@ constexpr PlainCardLook CompareCardLook{
     .name = "对比卡", .size{ConfirmCardWidth, ConfirmCardHeight}, .cost{}, .icon{}, .text{{0, -20}, {250, 320}, 22}};
 
 Vec2 ForgeCardPosition(int place) {
+    const int row = place / ForgeColumns;
     return {RowOffset(place % ForgeColumns, ForgeColumns, ForgeStepX),
-            ForgeFirstRowY - ForgeStepY * static_cast<float>(place / ForgeColumns)};
+            ForgeFirstRowY - ForgeStepY * static_cast<float>(row)};
 }
 
 std::string PageText(const CardPage& page, int count) {

@@ -26,7 +26,8 @@ constexpr int TextColumns = 5;
 constexpr Vec2 TextSlotSize{300, 58};
 
 Vec2 TextSlotPosition(int index) {
-    return {RowOffset(index % TextColumns, TextColumns, 320), 200 - 68 * static_cast<float>(index / TextColumns)};
+    const int row = index / TextColumns;
+    return {RowOffset(index % TextColumns, TextColumns, 320), 200 - 68 * static_cast<float>(row)};
 }
 
 void Discard(CardView& face) {

@@ -1,5 +1,6 @@
 #include "engine/assets/asset_store.h"
 
+#include <algorithm>
 #include <set>
 
 #include "base/guarded.h"

@@ -80,7 +80,7 @@ public:
     template <class T>
     void Visit(std::optional<T>& value) {
         if (!VisitPresence(value.has_value())) return value.reset();
-        Visit(value ? *value : value.emplace());
+        Visit(value ? *value : value.emplace(T{}));
     }
 
     template <class T>

@@ -1,5 +1,7 @@
 #include "engine/assets/json_fields.h"
 
+#include <algorithm>
+
 #include "base/guarded.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/json_reader.h"

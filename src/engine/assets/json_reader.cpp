@@ -1,5 +1,6 @@
 #include "engine/assets/json_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 

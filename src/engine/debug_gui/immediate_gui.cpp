@@ -1,5 +1,7 @@
 #include "engine/debug_gui/immediate_gui.h"
 
+#include <algorithm>
+
 #include <imgui.h>
 #include <imgui_stdlib.h>
 

@@ -1,5 +1,7 @@
 #include "engine/debug_gui/panel_context.h"
 
+#include <utility>
+
 #include <imgui.h>
 
 #include "base/numbers.h"

@@ -3,6 +3,8 @@
 #include <SDL_clipboard.h>
 #include <imgui.h>
 
+#include <memory>
+
 #include "engine/platform/screen.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/dialogue_tree/blackboard.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "engine/assets/field_visitor.h"
 

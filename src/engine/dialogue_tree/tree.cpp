@@ -1,5 +1,7 @@
 #include "engine/dialogue_tree/tree.h"
 
+#include <algorithm>
+
 #include "engine/assets/field_visitor.h"
 #include "engine/audio/audio.h"
 

@@ -35,6 +35,7 @@ Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
 Pixel ToPixel(Color color) {
     const float alpha = base::Clamp01(color.a);
     const auto byte = [alpha](float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, so adding a half rounds to the nearest
         return static_cast<Pixel>(base::Clamp01(channel) * alpha * 255 + 0.5f);
     };
     return byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);

@@ -1,5 +1,6 @@
 #include "engine/draw/sprite.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/assets/json_fields.h"

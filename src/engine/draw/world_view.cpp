@@ -1,5 +1,7 @@
 #include "engine/draw/world_view.h"
 
+#include <algorithm>
+
 #include "engine/draw/camera.h"
 #include "engine/draw/sprite_renderer.h"
 

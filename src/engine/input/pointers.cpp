@@ -1,5 +1,7 @@
 #include "engine/input/pointers.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/debug_gui/immediate_gui.h"

@@ -1,5 +1,7 @@
 #include "engine/scene/scene_graph.h"
 
+#include <algorithm>
+
 #include "base/scope.h"
 #include "engine/engine.h"
 #include "engine/scene/routine_run.h"

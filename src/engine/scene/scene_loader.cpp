@@ -1,5 +1,7 @@
 #include "engine/scene/scene_loader.h"
 
+#include <algorithm>
+
 #include "base/guarded.h"
 #include "engine/assets/asset_store.h"
 #include "engine/engine.h"

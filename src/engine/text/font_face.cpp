@@ -1,5 +1,8 @@
 #include "engine/text/font_face.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>

@@ -18,7 +18,7 @@ struct FaceLocation {
     /// Bold was asked for and the family has none, so the outlines are thickened.
     bool thickened = false;
 
-    auto operator<=>(const FaceLocation&) const = default;
+    auto operator<=>(const FaceLocation&) const = default;  // NOLINT(modernize-use-nullptr): no pointer is compared
 };
 
 /// What decides the pixels of a glyph, all in device pixels.

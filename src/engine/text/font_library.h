@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/text/font_face.h"

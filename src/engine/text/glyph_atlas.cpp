@@ -1,5 +1,7 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <utility>
+
 #include "engine/draw/texture.h"
 
 namespace engine {

@@ -2,6 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <memory>
+#include <span>
+
 namespace engine {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "engine/widgets/event_system.h"
 
+#include <algorithm>
+
 #include "engine/assets/field_visitor.h"
 #include "engine/input/input_devices.h"
 #include "engine/scene/scenes.h"

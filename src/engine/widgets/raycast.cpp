@@ -1,5 +1,7 @@
 #include "engine/widgets/raycast.h"
 
+#include <algorithm>
+
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/enabled_components.h"
 #include "engine/widgets/graphic.h"

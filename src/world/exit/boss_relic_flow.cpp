@@ -1,5 +1,7 @@
 #include "world/exit/boss_relic_flow.h"
 
+#include <algorithm>
+
 #include "base/guarded.h"
 #include "base/scope.h"
 #include "encounters/pickers/boss_relic_panel.h"

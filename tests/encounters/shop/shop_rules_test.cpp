@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "encounters/overlay/paging.h"
 #include "encounters/shop/plain/shop_layout.h"
 #include "encounters/shop/shelf/shelf_rules.h"

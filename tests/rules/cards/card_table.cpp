@@ -19,6 +19,7 @@ std::string AsJson(std::string_view fields) {
     std::string json(fields);
     for (const std::string kind : {"装配", "解放", "过热", "速冷"}) {
         std::vector<std::string> paths;
+        paths.reserve(CyberPartInfo::All.size());
         for (CyberPart part : CyberPartInfo::All) paths.push_back("'Buffs/" + PartBuff(kind, part) + "'");
         json = base::ReplaceAll(json, "$" + kind, "[" + base::Join(paths, ",") + "]");
     }

@@ -20,6 +20,7 @@ uint8_t seen[MapSize];
 }  // namespace
 
 /// The compiler calls this at the start of every basic block. A branch is a pair of blocks.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the compiler calls it by this name
 extern "C" __attribute__((no_sanitize("address", "undefined"))) void __sanitizer_cov_trace_pc() {
     const auto address = reinterpret_cast<uintptr_t>(__builtin_return_address(0));
     const auto block = static_cast<uint32_t>(address * 0x9E3779B97F4A7C15 >> 40);

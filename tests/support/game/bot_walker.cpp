@@ -1,5 +1,8 @@
 #include "support/game/bot_walker.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "encounters/map/zone_interactable.h"
 #include "engine/dialogue_tree/controller.h"
 #include "engine/dialogue_tree/tree.h"

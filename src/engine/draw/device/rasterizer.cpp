@@ -93,7 +93,9 @@ void SampleRow(const Bitmap& texture, Fixed u, Fixed step, Fixed v, std::span<Pi
         for (int32_t i = 0; i < length; ++i) pixels[i] = Mix(mixed[i], mixed[i + 1], Weight(start));
         return;
     }
+#ifndef __clang__
 #pragma GCC ivdep
+#endif
     for (int32_t i = 0; i < length; ++i) {
         const int32_t at = std::min(std::max(start + i * static_cast<int32_t>(step), 0), last);
         pixels[i] = Mix(mixed[at >> 16], mixed[(at >> 16) + 1], at >> 8 & 0xFF);

@@ -1,5 +1,7 @@
 #include "world/dialogue/actions/enter_battle.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "battle/enemies/enemy_data.h"
 #include "battle/launch/battle_launcher.h"

@@ -1,5 +1,7 @@
 #include "world/dialogue/actions/mail_actions.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "documents/inbox/mail_inbox.h"

@@ -1,5 +1,7 @@
 #include "world/dialogue/conditions/dialogue_condition.h"
 
+#include <algorithm>
+
 #include "engine/assets/field_visitor.h"
 #include "engine/dialogue_tree/tree.h"
 
