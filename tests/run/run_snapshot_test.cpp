@@ -108,6 +108,8 @@ TEST_F(SavedRun, WildNumbersAreClampedAndOldMarksReplaced) {
     EXPECT_THAT(RunState::Describe(), testing::StartsWith("整局状态：第 1 层　血量 0/0　金币 0　"));
     EXPECT_EQ(RunState::RareChancePercent(), 100);
     EXPECT_EQ(SceneMarks::Count() + BossRelicOffers::OfferedCount(), 0);
+    // A player who began a battle dead would never get a turn, and the enemies would take theirs for ever.
+    EXPECT_EQ(RunState::HealthForNextBattle(), 1);
 
     Restore(R"({"floor": 2147483647, "maxHealth": 70, "currentHealth": 90})");
     RunState::AdvanceFloor();

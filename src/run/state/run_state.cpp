@@ -103,7 +103,8 @@ int RunState::PrepareForBattle(const battle::BattleSetup* setup, int requestMaxH
 }
 
 int RunState::HealthForNextBattle() {
-    return HasRun() ? std::min(MaxHealth(), std::max(1, CurrentHealth())) : 1;
+    // At least 1 even when a damaged save gave the run no health at all.
+    return HasRun() ? std::max(1, std::min(MaxHealth(), CurrentHealth())) : 1;
 }
 
 bool RunState::ShouldUseRunDeck() {
