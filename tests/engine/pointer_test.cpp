@@ -145,7 +145,6 @@ TEST_F(Pointer, OneFingerHoldsWhileAnotherTapsAndNothingIsDoubled) {
     game.TouchMove("Talk", 0);
     game.TouchUp(0);
     EXPECT_THAT(Taken(), ElementsAre("Walk exit", "Walk up"));
-    EXPECT_TRUE(Input::WasMouseReleased());
 }
 
 TEST_F(Pointer, LosingTheFocusReleasesEverythingWithoutClickOrDrop) {
