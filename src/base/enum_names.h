@@ -48,12 +48,6 @@ std::string EnumName(T value) {
 }
 
 template <NamedEnum T>
-std::optional<T> ParseEnum(std::string_view name) {
-    const std::optional<int> value = EnumTableOf(T{}).ValueOf(name);
-    return value ? std::optional(static_cast<T>(*value)) : std::nullopt;
-}
-
-template <NamedEnum T>
 std::vector<T> EnumValues() {
     std::vector<T> values;
     for (const auto& member : EnumTableOf(T{}).Members()) values.push_back(static_cast<T>(member.value));

@@ -68,14 +68,6 @@ std::string Encode(std::u32string_view codePoints) {
     return text;
 }
 
-bool IsValidUtf8(std::string_view text) {
-    for (size_t offset = 0; offset < text.size();) {
-        const size_t start = offset;
-        if (NextCodePoint(text, offset) == Replacement && offset == start + 1) return false;
-    }
-    return true;
-}
-
 bool IsWhiteSpace(char32_t codePoint) {
     if ((codePoint >= 0x09 && codePoint <= 0x0D) || codePoint == 0x85) return true;
     const utf8proc_category_t category = CategoryOf(codePoint);

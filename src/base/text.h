@@ -14,7 +14,6 @@ char32_t NextCodePoint(std::string_view text, size_t& offset);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view codePoints);
 std::string Encode(char32_t codePoint);
-bool IsValidUtf8(std::string_view text);
 
 /// Unicode white space, U+3000 included.
 bool IsWhiteSpace(char32_t codePoint);

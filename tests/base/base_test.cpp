@@ -22,8 +22,6 @@ TEST(Text, IsHandledByCodePoint) {
     EXPECT_LT(CompareOrdinal("B", "a"), 0);
     EXPECT_LT(CompareOrdinal("a", "ab"), 0);
     EXPECT_EQ(Decode("a\xe4\xb8"), U"a\uFFFD\uFFFD");
-    EXPECT_FALSE(IsValidUtf8("a\xe4\xb8"));
-    EXPECT_TRUE(IsValidUtf8("\uFFFD"));
 }
 
 TEST(Text, AnIntegerMustBeWholeAndFit) {

@@ -53,7 +53,6 @@ protected:
 TEST_F(ImmediateGuis, ControlsTakeClicksAndChineseText) {
     std::vector<std::string> clicks;
     std::string filter;
-    bool logging = false;
     const auto button = [&](const std::string& text) {
         if (ImmediateGui::Button(text)) clicks.push_back(text);
     };
@@ -63,7 +62,6 @@ TEST_F(ImmediateGuis, ControlsTakeClicksAndChineseText) {
                 button("补满能量");
                 button("抽 1 张");
             });
-            ImmediateGui::Toggle("日志", logging);
             ImmediateGui::TextField("搜索", filter);
             ImmediateGui::ScrollArea("List", 200, [&] {
                 for (int i = 0; i < 50; ++i) button(base::Format("入手 {}", i));
@@ -71,13 +69,12 @@ TEST_F(ImmediateGuis, ControlsTakeClicksAndChineseText) {
         });
         if (ImmediateGui::Button({800, 72, 92, 28}, "改名")) clicks.emplace_back("改名");
     });
-    for (const char* text : {"抽 1 张", "入手 2", "改名", "日志", "搜索"}) Click(text);
+    for (const char* text : {"抽 1 张", "入手 2", "改名", "搜索"}) Click(text);
     SDL_Event typing{.text = {.type = SDL_TEXTINPUT, .text = "打击"}};
     SDL_PushEvent(&typing);
     game.Step();
 
     EXPECT_THAT(clicks, testing::ElementsAre("抽 1 张", "入手 2", "改名"));
-    EXPECT_TRUE(logging);
     EXPECT_EQ(filter, "打击");
     EXPECT_TRUE(ImmediateGui::WantsKeyboard());
     EXPECT_TRUE(ImmediateGui::Covers({100, 1000}));

@@ -27,11 +27,10 @@ private:
     void OnPointerClick(const PointerEvent& event) override { Note("click " + base::EnumName(event.button)); }
 };
 
-class Drags final : public Presses, public IDragHandler, public IDropHandler {
+class Drags final : public Presses, public IDragHandler {
     void OnBeginDrag(const PointerEvent&) override { Note("begin"); }
     void OnDrag(const PointerEvent&) override {}
     void OnEndDrag(const PointerEvent& event) override { Note(event.cancelled ? "cancel" : "end"); }
-    void OnDrop(const PointerEvent& event) override { Note("drop " + event.dragged->Name()); }
 };
 
 class Hovers final : public Presses, public IPointerEnterHandler, public IPointerExitHandler {
@@ -115,13 +114,10 @@ TEST_F(Pointer, UpStaysWithThePressedNodeAndLettingGoElsewhereIsNoClick) {
 
 TEST_F(Pointer, ADragBeginsAtTenUnitsAndCancelsTheClick) {
     Listen<Drags>(Box(root, "Card"));
-    Listen<Drags>(Box(root, "Enemy", {400, 0}));
     game.Drag("Card", Middle + Vec2{9, 0});
     EXPECT_THAT(Taken(), ElementsAre("Card down", "Card up", "Card click Left"));
     game.Drag("Card", Middle + Vec2{10, 0});
-    EXPECT_THAT(Taken(), ElementsAre("Card down", "Card begin", "Card up", "Card drop Card", "Card end"));
-    game.Drag("Card", "Enemy");
-    EXPECT_THAT(Taken(), ElementsAre("Card down", "Card begin", "Card up", "Enemy drop Card", "Card end"));
+    EXPECT_THAT(Taken(), ElementsAre("Card down", "Card begin", "Card up", "Card end"));
 }
 
 TEST_F(Pointer, HoverFollowsWidgetsThatMoveUnderAStillMouse) {
@@ -145,10 +141,9 @@ TEST_F(Pointer, OneFingerHoldsWhileAnotherTapsAndNothingIsDoubled) {
     game.TouchMove("Talk", 0);
     game.TouchUp(0);
     EXPECT_THAT(Taken(), ElementsAre("Walk exit", "Walk up"));
-    EXPECT_TRUE(Input::WasMouseReleased());
 }
 
-TEST_F(Pointer, LosingTheFocusReleasesEverythingWithoutClickOrDrop) {
+TEST_F(Pointer, LosingTheFocusReleasesEverythingAndCancelsTheDrag) {
     Listen<Drags>(Box(root, "Card"));
     Listen<Presses>(Box(root, "Walk", {-500, 0}));
     game.KeyDown(Key::A);

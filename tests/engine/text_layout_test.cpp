@@ -21,6 +21,14 @@ protected:
         for (int i = 0; i < layout.LineCount(); ++i) lines.push_back(layout.LineText(i));
         return base::Join(lines, "|");
     }
+    /// The size of the whole text when it may be this wide, measured as a label measures itself.
+    Vec2 Measured(std::string_view text, TextStyle style, float width = INFINITY) {
+        style.overflow = TextOverflow::Shown;
+        style.bestFit = false;
+        TextLayout measure;
+        measure.Update(text, style, {width, 0});
+        return measure.Size();
+    }
 
     test::TestEngine game;
     TextLayout layout;
@@ -71,10 +79,10 @@ TEST_F(TextLayouts, BestFitTakesTheLargestSizeThatFits) {
 }
 
 TEST_F(TextLayouts, ABoxOfThePreferredSizeHoldsTheText) {
-    EXPECT_EQ(TextLayout::PreferredSize("一二三四五", {.fontSize = 20, .lineSpacing = 2}, 70), (Vec2{60, 75}));
+    EXPECT_EQ(Measured("一二三四五", {.fontSize = 20, .lineSpacing = 2}, 70), (Vec2{60, 75}));
     const TextStyle style{.fontSize = 17.3f, .bold = true, .overflow = TextOverflow::Ellipsis};
     constexpr std::string_view Text = "HP 75/80 · 格挡 12";
-    EXPECT_EQ(Lines(Text, style, TextLayout::PreferredSize(Text, style)), Text);
+    EXPECT_EQ(Lines(Text, style, Measured(Text, style)), Text);
 }
 
 TEST_F(TextLayouts, CaretsFollowAlignmentAndLines) {
@@ -107,7 +115,7 @@ TEST_F(TextLayouts, FamiliesAreFoundOnlyByTheirExactName) {
 TEST_F(TextLayouts, AFontThatIsNotInstalledIsOneWarningAndTheBuiltInFont) {
     game.WriteAsset("Lost.json", R"({"class": "Font", "families": ["No Such Family"]})");
     for (const bool bold : {false, true}) {
-        EXPECT_EQ(TextLayout::PreferredSize("邮件", {Assets::Load<Font>("Lost"), 20, bold}).x, 40);
+        EXPECT_EQ(Measured("邮件", {Assets::Load<Font>("Lost"), 20, bold}).x, 40);
     }
     EXPECT_THAT(game.log.Problems(), testing::ElementsAre(testing::HasSubstr("No Such Family")));
 }

@@ -170,7 +170,7 @@ TEST_F(Widgets, AFieldFiltersLimitsAndEditsByCharacter) {
 
 TEST_F(Widgets, ACompositionShowsButIsNotTheTextAndKeepsItsKeys) {
     const Ref<TextField> field = MakeField();
-    field->SetText("林");
+    field->SetTextWithoutNotify("林");
     field->Activate();
     game.Compose("xiao");
     game.PressKey(Key::Backspace);

@@ -116,12 +116,6 @@ bool ImmediateGui::Button(std::string_view text, float width) {
     return PushButton(text, fillsLine ? ImVec2{-FLT_MIN, 0} : InPixels(width, 0));
 }
 
-bool ImmediateGui::Toggle(std::string_view text, bool& value) {
-    const bool changed = ImGui::Checkbox(BeginControl(text).c_str(), &value);
-    EndControl(text);
-    return changed;
-}
-
 bool ImmediateGui::TextField(std::string_view id, std::string& value) {
     BeginControl(value);
     ImGui::SetNextItemWidth(-FLT_MIN);

@@ -49,8 +49,6 @@ public:
     static void Text(std::string_view text);
     /// True in the frame it is clicked. With a width of 0 it fits its text in a row, and fills the line elsewhere.
     static bool Button(std::string_view text, float width = 0);
-    /// True when it changed the value.
-    static bool Toggle(std::string_view text, bool& value);
     /// One line, as wide as there is room. True when it changed the value.
     static bool TextField(std::string_view id, std::string& value);
     /// Sets the controls which `body` makes side by side.

@@ -35,8 +35,4 @@ void ActorLook::VisitFields(FieldVisitor& visit) {
     visit("portraitOffset", portraitOffset);
 }
 
-Ref<Node> DialogueActor::ActorNode() const {
-    return &Owner();
-}
-
 }  // namespace engine

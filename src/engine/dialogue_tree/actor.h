@@ -69,15 +69,4 @@ public:
     void VisitFields(FieldVisitor& visit) override { look.VisitFields(visit); }
 };
 
-/// An actor in the scene, with which a dialogue can be started.
-class DialogueActor final : public Component, public IDialogueActor {
-public:
-    ActorLook look;
-
-    std::string ActorName() const override { return look.name.empty() ? Name() : look.name; }
-    Ref<Node> ActorNode() const override;
-    const ActorLook* Look() const override { return &look; }
-    void VisitFields(FieldVisitor& visit) override { look.VisitFields(visit); }
-};
-
 }  // namespace engine

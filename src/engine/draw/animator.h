@@ -34,7 +34,6 @@ public:
     // A parameter that was never set is 0, or false.
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
 
     void VisitFields(FieldVisitor& visit) override;

@@ -27,10 +27,6 @@ bool Input::WasKeyPressed(Key key) {
     return Keys().pressed.contains(key);
 }
 
-bool Input::WasKeyReleased(Key key) {
-    return Keys().released.contains(key);
-}
-
 std::optional<float> Input::Axis(std::string_view name) {
     if (name == "Horizontal") return EitherHeld(Key::D, Key::RightArrow) - EitherHeld(Key::A, Key::LeftArrow);
     if (name == "Vertical") return EitherHeld(Key::W, Key::UpArrow) - EitherHeld(Key::S, Key::DownArrow);
@@ -49,20 +45,8 @@ bool Input::WasMousePressed(MouseButton button) {
     return CurrentPointers().Buttons().pressed.contains(button);
 }
 
-bool Input::WasMouseReleased(MouseButton button) {
-    return CurrentPointers().Buttons().released.contains(button);
-}
-
-Vec2 Input::Wheel() {
-    return CurrentPointers().Wheel();
-}
-
 const std::vector<Touch>& Input::Touches() {
     return CurrentPointers().Touches();
-}
-
-bool Input::IsTyping() {
-    return InputDevices::Current().keyboard.IsTyping();
 }
 
 bool Input::HasFocus() {

@@ -17,14 +17,13 @@ struct Touch {
     Vec2 position;
 };
 
-/// Keyboard, mouse and fingers as they stand in this frame. "Pressed" and "released" hold for one frame; positions are
+/// Keyboard, mouse and fingers as they stand in this frame. "Pressed" holds for one frame; positions are
 /// on the logical screen. Without a window nothing is ever pressed, and losing the focus releases everything.
 class Input {
 public:
     // While a text field is typed in, only Escape and the function keys show here.
     static bool IsKeyHeld(Key key);
     static bool WasKeyPressed(Key key);
-    static bool WasKeyReleased(Key key);
     /// -1, 0 or 1 for "Horizontal" (A, D and the arrows) and "Vertical" (S, W and the arrows); none for other names.
     static std::optional<float> Axis(std::string_view name);
 
@@ -32,14 +31,9 @@ public:
     static Vec2 MousePosition();
     static bool IsMouseHeld(MouseButton button = MouseButton::Left);
     static bool WasMousePressed(MouseButton button = MouseButton::Left);
-    static bool WasMouseReleased(MouseButton button = MouseButton::Left);
-    /// This frame's notches; y is positive away from the player.
-    static Vec2 Wheel();
 
     static const std::vector<Touch>& Touches();
 
-    /// Whether a text field has the keyboard.
-    static bool IsTyping();
     /// Whether the window has the keyboard.
     static bool HasFocus();
 };

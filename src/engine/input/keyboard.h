@@ -34,7 +34,6 @@ public:
     /// Pressed in this frame, or repeated because it is held.
     bool WasStruck(Key key) const { return _struck.contains(key); }
 
-    bool IsTyping() const { return _typing; }
     void SetTyping(bool typing);
     /// Where the input method shows its candidates, on the logical screen.
     void SetTypingArea(const Rect& area);

@@ -39,7 +39,6 @@ bool IsEcho(const SDL_Event& event) {
 void Pointers::BeginFrame() {
     _actions.clear();
     _buttons.BeginFrame();
-    _wheel = {};
 }
 
 void Pointers::Handle(const SDL_Event& event) {
@@ -106,7 +105,6 @@ void Pointers::Record(const PointerAction& action) {
 
     if (action.pointerId != MousePointerId && action.pointerId != 0) return;
     _position = action.position;
-    _wheel += action.scroll;
     if (action.kind == Kind::Down) _buttons.Press(action.button);
     if (action.kind == Kind::Up) _buttons.Release(action.button);
 }

@@ -37,7 +37,6 @@ public:
     /// None while the mouse is outside the window, and from a touch until the mouse is used again.
     std::optional<Vec2> HoverPosition() const { return _hover; }
     const std::vector<Touch>& Touches() const { return _touches; }
-    Vec2 Wheel() const { return _wheel; }
 
     // The mouse, or the first finger in its place.
     Vec2 Position() const { return _position; }
@@ -58,7 +57,6 @@ private:
     Switches<MouseButton> _buttons;
     std::optional<Vec2> _hover;
     Vec2 _position;
-    Vec2 _wheel;
 };
 
 }  // namespace engine

@@ -34,8 +34,6 @@ struct Transform {
     /// Spans two anchors; the offsets lead from them to the bottom left and top right corners.
     void Stretch(Vec2 fromAnchor, Vec2 toAnchor, Vec2 offsetMin = {}, Vec2 offsetMax = {});
 
-    Vec2 OffsetMin() const { return position - size * pivot; }
-    Vec2 OffsetMax() const { return OffsetMin() + size; }
     void SetOffsets(Vec2 offsetMin, Vec2 offsetMax);
 };
 

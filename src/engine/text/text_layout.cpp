@@ -93,14 +93,6 @@ void TextLayout::Update(std::string_view text, const TextStyle& style, Vec2 boxS
     LayOut();
 }
 
-Vec2 TextLayout::PreferredSize(std::string_view text, const TextStyle& style, float width) {
-    ++FrameStats::Current().textsLaidOut;
-    const float size = SafeSize(style.fontSize);
-    std::vector<LineSpan> lines = LinesAt(Measure(text, style), style, size, width);
-    lines.resize(WithinLineLimit(base::Count(lines), style));
-    return {WidthOf(lines, size), HeightOf(base::Count(lines), style, size)};
-}
-
 void TextLayout::LayOut() {
     ++FrameStats::Current().textsLaidOut;
     const std::vector<MeasuredCharacter> text = Measure(_text, _style);

@@ -20,9 +20,6 @@ public:
     /// Lays the text out, unless nothing differs from the last call; so it may be called every frame.
     void Update(std::string_view text, const TextStyle& style, Vec2 boxSize);
 
-    /// The size that the whole text takes at `style.fontSize`, up to its line limit, when it may be this wide.
-    static Vec2 PreferredSize(std::string_view text, const TextStyle& style, float width = INFINITY);
-
     /// The size that best fit chose, or else the style's.
     float FontSize() const { return _fontSize; }
     /// The extent of the lines that are shown.

@@ -25,17 +25,6 @@ Rect FitAspect(const Rect& rect, Vec2 picture) {
 
 }  // namespace
 
-Vec2 Image::NativeSize() const {
-    return sprite ? sprite->Size() * UnitsPerPixel(*sprite) : Vec2{};
-}
-
-void Image::SetNativeSize() {
-    if (!sprite) return;
-    Transform& transform = Owner().transform;
-    transform.anchorMax = transform.anchorMin;
-    transform.size = NativeSize();
-}
-
 void Image::Draw(DrawList& list, const Placement& placement, Color shade) const {
     Rect rect = placement.rect;
     if (rect.Width() <= 0 || rect.Height() <= 0) return;

@@ -18,11 +18,6 @@ public:
     bool preserveAspect = false;
     float fillAmount = 1;
 
-    /// The sprite's size in canvas units; zero without one.
-    Vec2 NativeSize() const;
-    /// Gives the node that size, if there is a sprite.
-    void SetNativeSize();
-
     void Draw(DrawList& list, const Placement& placement, Color shade) const override;
     void VisitFields(FieldVisitor& visit) override;
 };

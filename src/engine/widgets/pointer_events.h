@@ -64,20 +64,13 @@ public:
     virtual void OnPointerExit(const PointerEvent& event) = 0;
 };
 
-/// A drag begins once a left press has moved `EventSystem::DragThreshold`. Its end follows the up and the drop.
+/// A drag begins once a left press has moved `EventSystem::DragThreshold`. Its end follows the up.
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent&) {}
-};
-
-/// A drag was let go over this node.
-class IDropHandler {
-public:
-    virtual ~IDropHandler() = default;
-    virtual void OnDrop(const PointerEvent& event) = 0;
 };
 
 class IScrollHandler {

@@ -126,7 +126,6 @@ void PointerRouter::EndPress(Pointer& pointer, MouseButton button, bool cancelle
         Send(press.clicked, &IPointerClickHandler::OnPointerClick, event);
     }
     if (!press.dragging) return;
-    if (!cancelled) Send(NearestWith<IDropHandler>(event.hit), &IDropHandler::OnDrop, event);
     Send(press.dragged, &IDragHandler::OnEndDrag, event);
 }
 

@@ -20,12 +20,6 @@ Keyboard& CurrentKeyboard() {
 
 }  // namespace
 
-void TextField::SetText(std::string_view text) {
-    const std::string before = Text();
-    SetTextWithoutNotify(text);
-    if (Text() != before) ValueChanged.Raise(Text());
-}
-
 void TextField::SetTextWithoutNotify(std::string_view text) {
     _editor.Clear();
     Insert(text);

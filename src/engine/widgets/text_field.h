@@ -32,8 +32,7 @@ public:
     base::Event<const std::string&> Submitted;
 
     std::string Text() const { return _editor.Text(); }
-    /// Filters and limits the text as if it were typed, and puts the caret at its end.
-    void SetText(std::string_view text);
+    /// Filters and limits the text as if it were typed, and puts the caret at its end. Raises no event.
     void SetTextWithoutNotify(std::string_view text);
     void MoveCaretToEnd();
 
