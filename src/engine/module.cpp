@@ -23,7 +23,7 @@ namespace engine {
 void RegisterEngineClasses() {
     RegisterClasses<Animator, Camera, Font, SpriteRenderer>();
     RegisterClasses<Template>();
-    RegisterClasses<AudioSource, Body, BoxCollider>();
+    RegisterClasses<AudioSource, Body, BoxCollider, CircleCollider>();
     RegisterClasses<Blackboard, CharacterPortraitSet, DialogueActorAsset, DialogueController, DialogueTree>();
     RegisterClasses<Canvas, CanvasScaler, Raycaster, CanvasGroup, RectMask, Image, Label, Button, TextField, ScrollView,
                     LayoutItem, VerticalList, FitToContent, EventSystem>();

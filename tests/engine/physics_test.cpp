@@ -23,7 +23,7 @@ protected:
         game.LoadScene("Corridor", R"([
             {"name": "Player", "tag": "Player", "components": [
                 {"class": "Body", "gravityScale": 0, "freezeRotation": true}, {"class": "BoxCollider"}]},
-            {"name": "Zone", "components": [{"class": "BoxCollider", "isTrigger": true, "size": [2, 2]}]},
+            {"name": "Zone", "components": [{"class": "CircleCollider", "isTrigger": true, "radius": 1}]},
             {"name": "Wall", "position": [5, 0], "scale": [2, 10], "components": [{"class": "BoxCollider"}]}])");
         body = Scenes::FindFirst<Body>();
         zone = Scenes::Find("Zone")->Add<Zone>();

@@ -41,4 +41,14 @@ Collider::Shape BoxCollider::ShapeAt(Vec2 scale) const {
     return {offset * scale, size * scale};
 }
 
+void CircleCollider::VisitFields(FieldVisitor& visit) {
+    Collider::VisitFields(visit);
+    visit("radius", radius);
+}
+
+Collider::Shape CircleCollider::ShapeAt(Vec2 scale) const {
+    const float diameter = 2 * radius * std::max(scale.x, scale.y);
+    return {offset * scale, {diameter, diameter}, true};
+}
+
 }  // namespace engine

@@ -23,6 +23,7 @@ public:
     struct Shape {
         Vec2 centre;
         Vec2 size;
+        bool round = false;
 
         bool operator==(const Shape&) const = default;
     };
@@ -51,6 +52,16 @@ private:
 class BoxCollider final : public Collider {
 public:
     Vec2 size{1, 1};
+
+    void VisitFields(FieldVisitor& visit) override;
+
+private:
+    Shape ShapeAt(Vec2 scale) const override;
+};
+
+class CircleCollider final : public Collider {
+public:
+    float radius = 0.5f;
 
     void VisitFields(FieldVisitor& visit) override;
 

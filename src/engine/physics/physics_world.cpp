@@ -28,11 +28,14 @@ Vec2 FromSolver(b2Vec2 vector) {
 
 b2Fixture* CreateFixture(b2Body& body, const Collider::Shape& shape) {
     const Vec2 half{std::max(SmallestHalfSize, shape.size.x / 2), std::max(SmallestHalfSize, shape.size.y / 2)};
+    b2CircleShape circle;
+    circle.m_p = ToSolver(shape.centre);
+    circle.m_radius = half.x;
     b2PolygonShape box;
     box.SetAsBox(half.x, half.y, ToSolver(shape.centre), 0);
 
     b2FixtureDef definition;
-    definition.shape = &box;
+    definition.shape = shape.round ? static_cast<b2Shape*>(&circle) : &box;
     definition.density = 1;
     definition.friction = 0;
     return body.CreateFixture(&definition);
