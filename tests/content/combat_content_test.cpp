@@ -46,6 +46,9 @@ using testing::Each;
 using testing::IsEmpty;
 using testing::NotNull;
 
+/// Where the data of cards, buffs, relics, enemies and their pools lives.
+constexpr const char* DataFolders[] = {"Cards", "Buffs", "Relics", "Enemies", "MoveSets", "Pools", "Setups"};
+
 /// The values that a field takes over a list.
 template <class List, class Field>
 auto ValuesOf(const List& items, Field field) {
@@ -215,7 +218,7 @@ protected:
 };
 
 TEST_F(CombatContent, EverythingLoadsCleanlyWithAnIdATextAndAPicture) {
-    for (const char* folder : {"Cards", "Buffs", "Relics", "Enemies", "MoveSets", "Pools", "Setups"}) {
+    for (const char* folder : DataFolders) {
         EXPECT_EQ(Assets::LoadAll<engine::Asset>(folder).size(), Assets::List(folder, ".json").size()) << folder;
     }
     EXPECT_THAT(game.log.Problems(), IsEmpty());
@@ -253,7 +256,7 @@ TEST_F(CombatContent, EveryMechanicIsInUse) {
 
 TEST_F(CombatContent, EverythingCanBeMetInARun) {
     std::string allData;
-    for (const char* folder : {"Cards", "Buffs", "Relics", "Enemies", "MoveSets", "Pools", "Setups"}) {
+    for (const char* folder : DataFolders) {
         for (const std::string& path : Assets::List(folder, ".json"))
             allData += base::ReadFile(engine::Application::DataFolder() / (path + ".json"));
     }
@@ -320,7 +323,7 @@ TEST_F(CombatContent, EachCyberPartHasItsFourLinkedBuffs) {
 
 TEST_F(CombatContent, EveryPartListGivesEachPartItsOwnBuff) {
     PartListCheck check;
-    for (const char* folder : {"Cards", "Buffs", "Relics", "Enemies", "Setups"}) {
+    for (const char* folder : DataFolders) {
         for (const engine::Asset* asset : Assets::LoadAll<engine::Asset>(folder)) {
             check.faults.clear();
             check.Walk(*asset);

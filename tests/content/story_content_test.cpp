@@ -162,8 +162,9 @@ TEST_F(StoryContent, EveryActionAndConditionAppears) {
 
     bool triggerZone = false;
     bool onceOnly = false;
-    for (int floor = 1; floor <= 6; ++floor) {
-        _game.Restart(base::Format("Floor{}", floor));
+    for (const std::string& scene : engine::Scenes::Names()) {
+        if (!scene.starts_with("Floor")) continue;
+        _game.Restart(scene);
         triggerZone |= !engine::Scenes::FindAll<DialogueTrigger>(engine::Inactive::Include).empty();
         for (const auto& speaker : engine::Scenes::FindAll<DialogueInteractable>(engine::Inactive::Include))
             onceOnly |= speaker->triggerOnce;

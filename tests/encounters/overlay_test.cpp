@@ -33,7 +33,7 @@ Ref<Overlay> OpenCampfire(Overlay::Callback onClosed) {
     return CampfirePanel::Open(10, {}, {}, {}, onClosed);
 }
 
-const ShopStock OneRelic() {
+ShopStock OneRelic() {
     return {{test::LoadRelic("安全帽"), 250}};
 }
 
