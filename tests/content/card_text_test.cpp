@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "content/card_text_reader.h"
+#include "encounters/rewards/offer_text.h"
 #include "engine/assets/assets.h"
 #include "rules/cards/text/card_display_resolver.h"
 #include "rules/cyber/cyber_part_info.h"
@@ -180,6 +185,18 @@ TEST_F(CardText, EveryUpgradeShowsOnTheCard) {
         };
         EXPECT_TRUE(data->unplayable || face(true) != face(false)) << data->Name();
     }
+}
+
+TEST_F(CardText, EveryUpgradePreviewSaysWhatChanges) {
+    std::vector<std::string> placeholders;
+    for (const CardData* data : engine::Assets::LoadAll<CardData>("Cards")) {
+        if (data->unplayable) continue;  // Status cards only ever come from enemies, never as an offer.
+        for (const auto& [offeredUpgraded, previewing] : {std::pair(false, true), std::pair(true, false)}) {
+            const std::string text = encounters::OfferText(*data, offeredUpgraded, previewing);
+            if (text.find("（还没填「升级后描述」）") != std::string::npos) placeholders.push_back(text);
+        }
+    }
+    EXPECT_THAT(placeholders, IsEmpty());
 }
 
 }  // namespace
