@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/text.h"
+#include "rules/cards/card_data.h"
 #include "rules/cards/card_instance.h"
 #include "rules/cards/text/card_display_resolver.h"
 
@@ -129,7 +131,8 @@ private:
     void LearnAttacks() {
         Effect("对所有敌人", [this] { _allEnemies = true; });
         Effect("造成 # 点伤害", [this] { _damage = N(); });
-        Effect("造成 # × # 点伤害", [this] { std::tie(_damage, _hits) = std::pair(N(0), N(1)); });
+        for (const char* words : {"造成 # × # 点伤害", "造成 # 点伤害，# 次"})
+            Effect(words, [this] { std::tie(_damage, _hits) = std::pair(N(0), N(1)); });
         Effect("共攻击 # 次", [this] { _hits = N(); });
         Effect("伤害 +#", [this] { _damage += _times * N(); });
         Effect("额外造成一段 # 点伤害", [this] { _extraDamage += _times * N(); });
@@ -220,8 +223,17 @@ int Stage::Count(PartState state) const {
     return static_cast<int>(std::ranges::count(parts, state));
 }
 
-Promise ReadCardText(const battle::CardPlay& play, const Stage& stage, Moment moment) {
-    const std::string text = rules::CardDisplayResolver::DescribePrinted(play.card->Data(), play.card->IsUpgraded());
+std::string PrintedText(const rules::CardInstance& card) {
+    return rules::CardDisplayResolver::DescribePrinted(card.Data(), card.IsUpgraded());
+}
+
+std::string AuthoredText(const rules::CardInstance& card) {
+    const rules::CardData& data = *card.Data();
+    const std::string& written = card.IsUpgraded() ? data.UpgradedDescription() : data.Description();
+    return base::IsBlank(written) ? PrintedText(card) : written;
+}
+
+Promise ReadCardText(std::string_view text, const battle::CardPlay& play, const Stage& stage, Moment moment) {
     return Reader(play, stage, moment).Read(text);
 }
 
