@@ -148,7 +148,7 @@ private:
         Effect("格挡 +#", [this] { _changes["格挡"] += _times * N(); });
         Adds("获得 # 点能量", "能量");
         Adds("抽 # 张牌", "抽牌堆", -1);
-        Adds("多抽一张", "抽牌堆", -1);
+        Adds("多抽 # 张", "抽牌堆", -1);
         Adds("从弃牌堆随机取回一张牌", "弃牌堆", -1);
         Effect("从弃牌堆选择一张牌取回", [this] { _changes["弃牌堆"] -= _play.chosenDiscardCard != nullptr; });
         Adds("消耗一张手牌", "消耗堆");
@@ -186,7 +186,7 @@ private:
         for (const char* words : {"清除一个义体的过热", "清除其过热"})
             Adds(words, "过热回合", -Stage::Turns * OneIfAny(Overheated));
         Adds("所有义体的过热减少 # 回合", "过热回合", -Count(Overheated));
-        Effect("解放一个义体 # 回合；或清除其过热，剩余回合计入它的下次过热", [this] {
+        Effect("解放一个义体 # 回合；若它正在过热，改为清除过热，并把剩下的回合加到它的下次过热上", [this] {
             if (_stage.Is(_play.part, Overheated)) {
                 _changes["过热回合"] -= _changes["待计过热"] = Stage::Turns;
             } else {
