@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/text.h"
+#include "rules/cards/card_data.h"
 #include "rules/cards/card_instance.h"
 #include "rules/cards/text/card_display_resolver.h"
 
@@ -129,7 +131,8 @@ private:
     void LearnAttacks() {
         Effect("对所有敌人", [this] { _allEnemies = true; });
         Effect("造成 # 点伤害", [this] { _damage = N(); });
-        Effect("造成 # × # 点伤害", [this] { std::tie(_damage, _hits) = std::pair(N(0), N(1)); });
+        for (const char* words : {"造成 # × # 点伤害", "造成 # 点伤害，# 次"})
+            Effect(words, [this] { std::tie(_damage, _hits) = std::pair(N(0), N(1)); });
         Effect("共攻击 # 次", [this] { _hits = N(); });
         Effect("伤害 +#", [this] { _damage += _times * N(); });
         Effect("额外造成一段 # 点伤害", [this] { _extraDamage += _times * N(); });
@@ -145,7 +148,7 @@ private:
         Effect("格挡 +#", [this] { _changes["格挡"] += _times * N(); });
         Adds("获得 # 点能量", "能量");
         Adds("抽 # 张牌", "抽牌堆", -1);
-        Adds("多抽一张", "抽牌堆", -1);
+        Adds("多抽 # 张", "抽牌堆", -1);
         Adds("从弃牌堆随机取回一张牌", "弃牌堆", -1);
         Effect("从弃牌堆选择一张牌取回", [this] { _changes["弃牌堆"] -= _play.chosenDiscardCard != nullptr; });
         Adds("消耗一张手牌", "消耗堆");
@@ -183,7 +186,7 @@ private:
         for (const char* words : {"清除一个义体的过热", "清除其过热"})
             Adds(words, "过热回合", -Stage::Turns * OneIfAny(Overheated));
         Adds("所有义体的过热减少 # 回合", "过热回合", -Count(Overheated));
-        Effect("解放一个义体 # 回合；或清除其过热，剩余回合计入它的下次过热", [this] {
+        Effect("解放一个义体 # 回合；若它正在过热，改为清除过热，并把剩下的回合加到它的下次过热上", [this] {
             if (_stage.Is(_play.part, Overheated)) {
                 _changes["过热回合"] -= _changes["待计过热"] = Stage::Turns;
             } else {
@@ -220,8 +223,17 @@ int Stage::Count(PartState state) const {
     return static_cast<int>(std::ranges::count(parts, state));
 }
 
-Promise ReadCardText(const battle::CardPlay& play, const Stage& stage, Moment moment) {
-    const std::string text = rules::CardDisplayResolver::DescribePrinted(play.card->Data(), play.card->IsUpgraded());
+std::string PrintedText(const rules::CardInstance& card) {
+    return rules::CardDisplayResolver::DescribePrinted(card.Data(), card.IsUpgraded());
+}
+
+std::string AuthoredText(const rules::CardInstance& card) {
+    const rules::CardData& data = *card.Data();
+    const std::string& written = card.IsUpgraded() ? data.UpgradedDescription() : data.Description();
+    return base::IsBlank(written) ? PrintedText(card) : written;
+}
+
+Promise ReadCardText(std::string_view text, const battle::CardPlay& play, const Stage& stage, Moment moment) {
     return Reader(play, stage, moment).Read(text);
 }
 

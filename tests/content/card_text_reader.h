@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "battle/deck/card_play_pipeline.h"
 #include "rules/cyber/cyber_part.h"
@@ -38,7 +39,13 @@ struct Promise {
     std::string notUnderstood;
 };
 
-/// Reads a card's printed text as a player would, knowing nothing of the card's class, and says what it promises.
-Promise ReadCardText(const battle::CardPlay& play, const Stage& stage, Moment moment);
+/// The text that the game prints on the card outside battle.
+std::string PrintedText(const rules::CardInstance& card);
+/// The text that the card's file holds for its form, before the game writes its numbers in. Where the file has none,
+/// the printed one: an upgraded card without a text of its own shows the base text with its numbers rewritten.
+std::string AuthoredText(const rules::CardInstance& card);
+
+/// Reads a text of the played card as a player would, knowing nothing of the card's class, and says what it promises.
+Promise ReadCardText(std::string_view text, const battle::CardPlay& play, const Stage& stage, Moment moment);
 
 }  // namespace test

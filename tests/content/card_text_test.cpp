@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "content/card_text_reader.h"
+#include "encounters/rewards/offer_text.h"
 #include "engine/assets/assets.h"
 #include "rules/cards/text/card_display_resolver.h"
 #include "rules/cyber/cyber_part_info.h"
@@ -15,13 +21,26 @@ using rules::CardData;
 using rules::CyberPartInfo;
 using testing::IsEmpty;
 
-/// Between them these make each condition on a card both hold and fail, and give each card something to act on.
+/// Between them these make each condition on a card both hold and fail, and give each card something to act on. With
+/// none, one, two and three parts liberated, a count that a text states cannot be off by one unseen.
 const Stage PlayStages[] = {
     {{Silent, Silent, Silent, Empty, Silent, Empty}},
     {{Liberated, Liberated, Overheated, Silent, Liberated, Overheated}},
     {{Silent, Empty, Empty, Liberated, Empty, Liberated}},
+    {{Liberated, Silent, Overheated, Empty, Silent, Empty}},
 };
-const Stage PowerStage{{Liberated, Liberated, Silent, Silent, Overheated, Overheated}};
+/// The hands stay silent, so that they can be liberated and overheated.
+const Stage PowerStages[] = {
+    {{Liberated, Liberated, Silent, Silent, Overheated, Overheated}},
+    {{Liberated, Silent, Silent, Silent, Overheated, Empty}},
+};
+
+/// What the game prints on the card, and what its file says for that form when that reads otherwise.
+std::vector<std::string> TextsOf(const rules::CardInstance& card) {
+    std::vector<std::string> texts{PrintedText(card)};
+    if (AuthoredText(card) != texts.front()) texts.push_back(AuthoredText(card));
+    return texts;
+}
 
 Ledger Difference(Ledger after, const Ledger& before) {
     for (const auto& [name, amount] : before) after[name] -= amount;
@@ -96,25 +115,40 @@ protected:
         Arrange(stage);
         const Card card = _battle.Give(name);
         const auto plays = LegalPlays(_battle.Deck(), card);
-        if (plays.empty()) return false;
+        if (plays.empty()) {
+            // A card that names the parts it needs is refused only for lack of them.
+            for (const std::string& text : TextsOf(*card)) {
+                const int needed = ReadCardText(text, {card}, stage, Moment::Play).liberatedPartsNeeded;
+                EXPECT_TRUE(needed == 0 || stage.Count(Liberated) < needed)
+                    << text << " on stage " << &stage - PlayStages;
+            }
+            return false;
+        }
 
-        const Promise promise = ReadCardText(plays.front(), stage, Moment::Play);
-        EXPECT_EQ(promise.notUnderstood, "");
-        EXPECT_GE(stage.Count(Liberated), promise.liberatedPartsNeeded);
+        std::vector<std::pair<std::string, Promise>> promises;
+        for (const std::string& text : TextsOf(*card)) {
+            promises.emplace_back(text, ReadCardText(text, plays.front(), stage, Moment::Play));
+        }
         const Ledger before = Observe();
         EXPECT_TRUE(_battle.Deck().PlayCard(plays.front()));
         Ledger after = Observe();
         after.insert({{"保留", card->IsRetained()}, {"虚无", card->IsEthereal()}, {"固有", card->IsInnate()}});
-        EXPECT_EQ(Summary(Difference(after, before)), Summary(promise.changes)) << "on stage " << &stage - PlayStages;
+        for (const auto& [text, promise] : promises) {
+            SCOPED_TRACE(text);
+            EXPECT_EQ(promise.notUnderstood, "");
+            EXPECT_GE(stage.Count(Liberated), promise.liberatedPartsNeeded);
+            EXPECT_EQ(Summary(Difference(after, before)), Summary(promise.changes))
+                << "on stage " << &stage - PlayStages;
+        }
         EXPECT_THAT(_battle.log.Problems(), IsEmpty());
         return true;
     }
 
     /// What the moment changes in a battle in which the power, if any, was played first.
-    Ledger ChangesAt(Moment moment, const std::string& power = {}) {
+    Ledger ChangesAt(Moment moment, const Stage& stage, const std::string& power = {}) {
         Begin();
         if (!power.empty()) _battle.GiveAndPlay(power);
-        Arrange(PowerStage);
+        Arrange(stage);
         _battle.SetEnergy(3);
         const Ledger before = Observe();
         if (moment == Moment::Liberation) _battle.BuffPlayer("义体/解放_手部", 2);
@@ -151,13 +185,21 @@ TEST_F(CardText, EveryCardDoesWhatItSaysWhenPlayed) {
 
 TEST_F(CardText, EveryPowerDoesWhatItSaysWhenItsMomentComes) {
     const auto powers = NamesOfCards([](const CardData& card) { return card.kind == rules::CardKind::Power; });
-    for (const Moment moment : {Moment::Liberation, Moment::Overheat, Moment::NextRound, Moment::Strike}) {
-        const Ledger withoutPower = ChangesAt(moment);
-        for (const std::string& name : powers) {
-            const Promise promise = ReadCardText({NewCard(name)}, PowerStage, moment);
-            if (!promise.applies) continue;
-            const Ledger changes = Difference(ChangesAt(moment, name), withoutPower);
-            EXPECT_EQ(Summary(changes), Summary(promise.changes)) << name << " at " << base::EnumName(moment);
+    for (const Stage& stage : PowerStages) {
+        for (const Moment moment : {Moment::Liberation, Moment::Overheat, Moment::NextRound, Moment::Strike}) {
+            const Ledger withoutPower = ChangesAt(moment, stage);
+            for (const std::string& name : powers) {
+                const Card card = NewCard(name);
+                std::optional<Ledger> changes;
+                for (const std::string& text : TextsOf(*card)) {
+                    const Promise promise = ReadCardText(text, {card}, stage, moment);
+                    if (!promise.applies) continue;
+                    if (!changes) changes = Difference(ChangesAt(moment, stage, name), withoutPower);
+                    EXPECT_EQ(Summary(*changes), Summary(promise.changes))
+                        << name << ": " << text << " at " << base::EnumName(moment) << " on stage "
+                        << &stage - PowerStages;
+                }
+            }
         }
     }
 }
@@ -180,6 +222,18 @@ TEST_F(CardText, EveryUpgradeShowsOnTheCard) {
         };
         EXPECT_TRUE(data->unplayable || face(true) != face(false)) << data->Name();
     }
+}
+
+TEST_F(CardText, EveryUpgradePreviewSaysWhatChanges) {
+    std::vector<std::string> placeholders;
+    for (const CardData* data : engine::Assets::LoadAll<CardData>("Cards")) {
+        if (data->unplayable) continue;  // Status cards only ever come from enemies, never as an offer.
+        for (const auto& [offeredUpgraded, previewing] : {std::pair(false, true), std::pair(true, false)}) {
+            const std::string text = encounters::OfferText(*data, offeredUpgraded, previewing);
+            if (text.find("（还没填「升级后描述」）") != std::string::npos) placeholders.push_back(text);
+        }
+    }
+    EXPECT_THAT(placeholders, IsEmpty());
 }
 
 }  // namespace

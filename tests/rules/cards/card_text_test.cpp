@@ -81,8 +81,10 @@ TEST(CardText, InBattleItFollowsTheCastersBuffsAndTheHoveredTarget) {
     EXPECT_EQ(bench.TextOf(extra, 0), "造成 12 点伤害，额外造成一段 9 点伤害。");
     const Card unmet = bench.GiveNew("AttackBlockConditional", WithText("'block': 4", "若腿部已解放，获得 4 点格挡。"));
     EXPECT_EQ(bench.TextOf(unmet), "若腿部已解放，获得 5 点格挡。");
-    const Card fixed = bench.GiveNew("Attack", "'upgradedDamage': 9, 'upgradedDescription': '造成 9 点伤害。'", true);
-    EXPECT_EQ(bench.TextOf(fixed), "造成 9 点伤害。");
+    // An upgraded card's own text states its upgraded numbers, and they follow the buffs too.
+    const Card upgraded =
+        bench.GiveNew("Attack", "'upgradedDamage': 9, 'upgradedDescription': '造成 9 点伤害。'", true);
+    EXPECT_EQ(bench.TextOf(upgraded), "造成 11 点伤害。");
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ bool ShowsBlock(const CardData& data) {
     return data.Kind() != CardKind::Attack;
 }
 
+/// A card's own upgraded text is written with its upgraded numbers. The base text is written with the unupgraded
+/// ones, also where an upgraded card without a text of its own shows it.
+bool IsWrittenUpgraded(const CardInstance& card) {
+    return card.IsUpgraded() && card.Data() && !base::IsBlank(card.Data()->UpgradedDescription());
+}
+
 }  // namespace
 
 CardDisplayValue CardDisplayResolver::Resolve(const CardPtr& card, const CardPlayContext& ctx) {
@@ -64,7 +70,7 @@ std::string CardDisplayResolver::Describe(const CardPtr& card, const CardDisplay
                                           std::string_view assetDescription) {
     if (!card || card->IsEmpty()) return std::string(assetDescription);
     if (!base::IsBlank(assetDescription)) {
-        return ReplacePhrases(assetDescription, *card, value, card->Data()->PrintedPhrases(false));
+        return ReplacePhrases(assetDescription, *card, value, card->Data()->PrintedPhrases(IsWrittenUpgraded(*card)));
     }
     const std::string lead = LeadPhrase(value);
     return lead.empty() ? lead : lead + (card->Exhaust() ? "消耗。" : "。");
@@ -85,7 +91,8 @@ std::string CardDisplayResolver::ReplacePhrases(std::string_view text, const Car
                                                 const CardDisplayValue& value, const CardPhraseValues& printedValues) {
     static const CardPhrases phrases;
     const CardPhraseValues& now = value.Phrases;
-    const int mainNumber = value.HasValue ? card.BaseValue() : 0;
+    const int writtenMain = IsWrittenUpgraded(card) ? card.Data()->UpgradedBaseValue() : card.BaseValue();
+    const int mainNumber = value.HasValue ? writtenMain : 0;
 
     // When two printed numbers are equal, the earlier step takes the phrase.
     PhraseRewriter rewriter(text);

@@ -25,7 +25,8 @@ public:
     static std::string LeadPhrase(const CardDisplayValue& value);
     static std::string DamagePhraseText(int perHit, int hitCount);
 
-    /// Rewrites each phrase that holds one of the card's unupgraded printed numbers, once, with the number of `value`.
+    /// Rewrites each phrase that holds one of the printed numbers that the card's text is written with, once, with the
+    /// number of `value`: the upgraded ones in an upgraded card's own text, else the unupgraded ones.
     static std::string ReplacePhrases(std::string_view text, const CardInstance& card, const CardDisplayValue& value,
                                       const CardPhraseValues& printedValues);
 };
