@@ -197,6 +197,35 @@ TEST_F(StoryContent, TheTreesUnlockExactlyTheLockedMails) {
     for (const auto* action : All<OpenMailInbox>()) EXPECT_TRUE(MailDatabase::IsVisible(action->mailId));
 }
 
+/// Every 我 in a text that is not the start of 我们.
+int SingularIs(const std::string& text) {
+    const std::string i = "我";
+    const std::string we = "我们";
+    int count = 0;
+    for (size_t at = text.find(i); at != std::string::npos; at = text.find(i, at + i.size())) {
+        if (text.compare(at, we.size(), we) != 0) ++count;
+    }
+    return count;
+}
+
+TEST_F(StoryContent, TheDirectorSaysIOnceAndOnlyOnTheTopFloor) {
+    const auto* director = Assets::Load<engine::DialogueActorAsset>("Actors/贺岚");
+    ASSERT_TRUE(director);
+    std::vector<std::string> singular;
+    for (const DialogueTree* tree : _trees) {
+        for (const DialogueStep& step : tree->script) {
+            if (step.actor == director && SingularIs(step.say) > 0) {
+                singular.insert(singular.end(), SingularIs(step.say), tree->AssetPath() + ": " + step.say);
+            }
+        }
+    }
+    // What she writes as director speaks for the company too; the proposal she sent as an intern does not.
+    for (const auto& mail : MailDatabase::AllIncludingLocked()) {
+        if (mail->Sender == "贺岚" && SingularIs(mail->Body) > 0) singular.push_back("mail " + mail->Id);
+    }
+    EXPECT_THAT(singular, testing::ElementsAre(testing::StartsWith("Dialogues/6F/")));
+}
+
 TEST_F(StoryContent, EachColleagueHasAShortClueRecordWithAPortrait) {
     NameSet names;
     for (const documents::ClueBoardEntry& record : ClueBoardDatabase::All()) {
