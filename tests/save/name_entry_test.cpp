@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "engine/assets/assets.h"
 #include "engine/clock.h"
 #include "engine/dialogue_tree/tree.h"
@@ -57,16 +59,23 @@ TEST_F(NameEntry, ReturnConfirms) {
     EXPECT_EQ(PlayerName::Get(), "阿派");
 }
 
-TEST_F(NameEntry, ABlankNameIsRefusedAndCancellingChangesNothing) {
-    Open();
-    Type(" 　");
-    Click("Confirm");
-    EXPECT_EQ(Hint(), "名字不能是空的，随便写一个字也行");
-    Click("Input");
-    Type("派");
-    EXPECT_EQ(Hint(), "最多 12 个字　（3/12）");
-    ClickText("取消");
-    Wait(0.5f);
+TEST_F(NameEntry, ABlankNameIsRefusedAndTheFieldKeepsTheKeyboard) {
+    const std::vector<std::pair<const char*, std::function<void()>>> refusals{
+        {"the button", [this] { Click("Confirm"); }}, {"Return", [this] { PressKey(engine::Key::Return); }}};
+    for (const auto& [how, refuse] : refusals) {
+        SCOPED_TRACE(how);
+        Open();
+        Type(" 　");
+        refuse();
+        EXPECT_EQ(Hint(), "名字不能是空的，随便写一个字也行");
+        EXPECT_TRUE(SDL_IsTextInputActive());
+        Compose("pai");
+        EXPECT_EQ(TextOf("TextArea/Text"), " 　pai");
+        Type("派");
+        EXPECT_EQ(Hint(), "最多 12 个字　（3/12）");
+        ClickText("取消");
+        Wait(0.5f);
+    }
     EXPECT_FALSE(PlayerName::HasName());
 
     PlayerName::Set("阿派");

@@ -69,7 +69,12 @@ bool NameInputScreen::OpenIfMissing() {
 
 void NameInputScreen::Confirm() {
     const std::string name = PlayerName::Sanitize(FieldText());
-    if (name.empty()) return ShowHint(hintLabel, "名字不能是空的，随便写一个字也行", ComplaintColor);
+    if (name.empty()) {
+        ShowHint(hintLabel, "名字不能是空的，随便写一个字也行", ComplaintColor);
+        // The press of the button, or the Return, took the keyboard from the field; the player is to type at once.
+        if (inputField) inputField->Activate();
+        return;
+    }
     PlayerName::Set(name);
     base::LogInfo("[名字输入] 主角名 = {}（黑板变量 playerName 会在对话开始时自动同步）", PlayerName::Get());
     CloseScreen();

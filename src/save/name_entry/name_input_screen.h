@@ -38,7 +38,7 @@ public:
     /// False too when the protagonist has a name.
     static bool OpenIfMissing();
 
-    /// An empty name keeps the screen open.
+    /// An empty name keeps the screen open, and the keyboard with the field.
     void Confirm();
     void Cancel();
 
