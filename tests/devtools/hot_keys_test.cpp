@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/launch/battle_launcher.h"
 #include "run/story/player_name.h"
 #include "support/game/game_driver.h"
 #include "ui/manager/ui_manager.h"
@@ -48,6 +49,19 @@ TEST(NameInputDemo, APlayerWithANameIsAskedOnlyByTheKeyIfThereIsOne) {
         game.PressKey(Key::N);
         EXPECT_EQ(IsNameEntryOpen(), opens);
     }
+}
+
+TEST(NameInputDemo, NeitherTheStartNorTheKeyAsksDuringABattle) {
+    test::GameDriver game;
+    game.LoadScene("Naming", R"([{"name": "调试台", "components": [{"class": "CombatPlayground"}]},
+                                 {"components": [{"class": "NameInputDemoBootstrap"}]}])");
+    game.Wait(1);
+    ASSERT_TRUE(battle::BattleLauncher::AnyBattleRunning());
+    EXPECT_FALSE(IsNameEntryOpen());
+    game.PressKey(Key::N);
+    game.Step(2);
+    EXPECT_FALSE(IsNameEntryOpen());
+    EXPECT_TRUE(game.log.Has("[名字输入] 战斗进行中，等战斗结束再改名。"));
 }
 
 }  // namespace

@@ -1,3 +1,8 @@
+#include <SDL.h>
+
+#include "battle/launch/battle_launcher.h"
+#include "encounters/overlay/overlay.h"
+#include "encounters/rewards/reward_panel.h"
 #include "engine/assets/assets.h"
 #include "engine/clock.h"
 #include "engine/dialogue_tree/tree.h"
@@ -57,21 +62,42 @@ TEST_F(NameEntry, ReturnConfirms) {
     EXPECT_EQ(PlayerName::Get(), "阿派");
 }
 
-TEST_F(NameEntry, ABlankNameIsRefusedAndCancellingChangesNothing) {
-    Open();
-    Type(" 　");
-    Click("Confirm");
-    EXPECT_EQ(Hint(), "名字不能是空的，随便写一个字也行");
-    Click("Input");
-    Type("派");
-    EXPECT_EQ(Hint(), "最多 12 个字　（3/12）");
-    ClickText("取消");
-    Wait(0.5f);
+TEST_F(NameEntry, ABlankNameIsRefusedAndTheFieldKeepsTheKeyboard) {
+    const std::vector<std::pair<const char*, std::function<void()>>> refusals{
+        {"the button", [this] { Click("Confirm"); }}, {"Return", [this] { PressKey(engine::Key::Return); }}};
+    for (const auto& [how, refuse] : refusals) {
+        SCOPED_TRACE(how);
+        Open();
+        Type(" 　");
+        refuse();
+        EXPECT_EQ(Hint(), "名字不能是空的，随便写一个字也行");
+        EXPECT_TRUE(SDL_IsTextInputActive());
+        Compose("pai");
+        EXPECT_EQ(TextOf("TextArea/Text"), " 　pai");
+        Type("派");
+        EXPECT_EQ(Hint(), "最多 12 个字　（3/12）");
+        ClickText("取消");
+        Wait(0.5f);
+    }
     EXPECT_FALSE(PlayerName::HasName());
 
     PlayerName::Set("阿派");
     Open();
     EXPECT_EQ(TextOf("TextArea/Text"), "阿派");
+}
+
+TEST_F(NameEntry, NeverOpensOverABattleNorOverTheRewardThatFollows) {
+    Fight("Near");
+    EXPECT_FALSE(NameInputScreen::Open());
+    EXPECT_TRUE(log.Has("[名字输入] 战斗进行中，等战斗结束再改名。"));
+    WinBattle();
+    ASSERT_TRUE(encounters::RewardPanel::Instance());
+    EXPECT_FALSE(NameInputScreen::Open());
+    for (int step = 0; step < 3 && encounters::RewardPanel::Instance(); ++step)
+        encounters::RewardPanel::Instance()->SkipCurrentStep();
+    Step(3);
+    Open();
+    EXPECT_TRUE(Sees("你是谁？"));
 }
 
 TEST_F(NameEntry, ADialogueWaitsForItAndItNeverOpensOverADialogue) {
@@ -120,7 +146,7 @@ TEST_F(FirstMorning, EscapeLeavesNameEntryWithoutANameAndTheOpeningStillPlays) {
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
-TEST_F(FirstMorning, ANamelessPlayerContinuesIntoTheBattleThatWasLeft) {
+TEST_F(FirstMorning, ANamelessPlayerContinuesIntoTheBattleThatWasLeftAndIsAskedOnceItIsOver) {
     PressKey(engine::Key::Escape);
     Wait(1);
     ASSERT_TRUE(PlayUntil(test::Sight::Battle));
@@ -130,14 +156,24 @@ TEST_F(FirstMorning, ANamelessPlayerContinuesIntoTheBattleThatWasLeft) {
     Step(4);
     Click("Button_继续委托");
     Wait(2);
-    ASSERT_TRUE(NameInputScreen::IsOpen());
-    PressKey(engine::Key::Escape);
-    Wait(1);
+    EXPECT_FALSE(NameInputScreen::IsOpen());
+    EXPECT_FALSE(Sees("你是谁？"));
     EXPECT_TRUE(CanReach("NextTurn"));
     EXPECT_EQ(engine::Clock::Scale(), 0);
+    Screenshot("continued_battle_without_a_name");
 
+    // The bot fights the battle out and takes its reward; it stops as soon as the name is asked.
+    ASSERT_TRUE(test::PlayerBot(*this).PlayUntil(NameInputScreen::IsOpen, 5000));
+    EXPECT_FALSE(battle::BattleLauncher::AnyBattleRunning());
+    EXPECT_FALSE(encounters::Overlay::AnyOpen());
+    Wait(1);
+    EXPECT_TRUE(Sees("你是谁？"));
+    Screenshot("name_entry_after_the_continued_battle");
+
+    PressKey(engine::Key::Escape);
     ASSERT_TRUE(PlayUntil(test::Sight::Walking));
     Wait(1);
+    EXPECT_FALSE(NameInputScreen::IsOpen());
     EXPECT_FALSE(DialogueManager::IsAnyDialogueOpen());
     EXPECT_EQ(engine::Clock::Scale(), 1);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());

@@ -46,12 +46,19 @@ void NameInputDemoBootstrap::OnStart() {
     if (!openOnStart) return;
     if (PlayerName::HasName()) {
         base::LogInfo("[名字输入] 已有名字「{}」，按 {} 可以改。", PlayerName::Get(), reopenKey);
+    } else if (const std::string reason = save::NameInputScreen::WhyNotNow(); !reason.empty()) {
+        base::LogInfo("[名字输入] 还没有名字，但现在先不问：{}", reason);
+        _askWhenFree = true;
     } else {
         OpenScreen();
     }
 }
 
 void NameInputDemoBootstrap::OnUpdate() {
+    if (_askWhenFree && save::NameInputScreen::WhyNotNow().empty()) {
+        _askWhenFree = false;
+        if (!PlayerName::HasName()) OpenScreen();
+    }
     if (engine::Input::WasKeyPressed(reopenKey)) OpenScreen();
 }
 

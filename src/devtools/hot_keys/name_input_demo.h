@@ -7,7 +7,8 @@
 namespace devtools {
 
 /// Opens the name entry as its scene starts while the player has no name, and again by a key or a button. The first
-/// floor uses it, without key and hint, to ask a new player's name.
+/// floor uses it, without key and hint, to ask a new player's name. When the scene starts into a battle (a continue
+/// does that) or under a panel, it asks once that is over; the key and the button are refused meanwhile.
 class NameInputDemoBootstrap final : public engine::Component {
 public:
     bool openOnStart = true;
@@ -28,6 +29,8 @@ private:
     void OnDestroy() override { _nameChanged.Reset(); }
 
     base::Subscription _nameChanged;
+    /// The scene started without a name, at a moment when the screen could not open.
+    bool _askWhenFree = false;
 };
 
 }  // namespace devtools

@@ -2,13 +2,16 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "battle/launch/battle_launcher.h"
 #include "documents/text/document_font.h"
+#include "encounters/overlay/overlay.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_field.h"
+#include "save/save_system.h"
 #include "ui/manager/ui_manager.h"
 #include "ui/screens/screen_ids.h"
 #include "world/dialogue/dialogue_manager.h"
@@ -40,6 +43,23 @@ void ShowHint(Ref<Label> label, std::string text, engine::Color color) {
     label->color = color;
 }
 
+/// The id of an open screen other than this one that stops the clock, or empty.
+std::string OtherScreenHoldingThePause() {
+    if (!UIManager::HasInstance()) return "";
+    const Ref<UIManager> manager = UIManager::Instance();
+    for (const std::string& id : manager->Stack().OpenIds()) {
+        if (id == ScreenIds::PlayerNameInput || !manager->IsVisible(id)) continue;
+        const auto screen = manager->Get<ui::UIScreenBehaviour>(id);
+        if (screen && screen->State().timeMode >= ui::UITimeMode::Paused) return id;
+    }
+    return "";
+}
+
+bool IsLandingContinue() {
+    const std::shared_ptr<SaveSystem> system = SaveSystem::Instance();
+    return system && system->IsLandingContinue();
+}
+
 void CloseScreen() {
     if (const auto manager = UIManager::Instance()) manager->Close(ScreenIds::PlayerNameInput);
 }
@@ -50,13 +70,23 @@ bool NameInputScreen::IsOpen() {
     return UIManager::HasInstance() && UIManager::Instance()->IsOpen(ScreenIds::PlayerNameInput);
 }
 
+std::string NameInputScreen::WhyNotNow() {
+    if (world::DialogueManager::IsAnyDialogueOpen()) return "对话进行中，等对话结束再改名。";
+    if (battle::BattleLauncher::AnyBattleRunning()) return "战斗进行中，等战斗结束再改名。";
+    if (IsLandingContinue()) return "继续委托还没落地（可能马上要重开一场战斗），等它落地再改名。";
+    if (const std::string id = OtherScreenHoldingThePause(); !id.empty())
+        return base::Format("界面「{}」正暂停着游戏，等它关掉再改名。", id);
+    if (encounters::Overlay::AnyOpen()) return "面板还开着，等它关掉再改名。";
+    return "";
+}
+
 bool NameInputScreen::Open() {
     if (!UIManager::HasInstance()) {
         base::LogWarning("[名字输入] 场景里没有 UIManager，无法打开名字输入界面。");
         return false;
     }
-    if (world::DialogueManager::IsAnyDialogueOpen()) {
-        base::LogWarning("[名字输入] 对话进行中，等对话结束再改名。");
+    if (const std::string reason = WhyNotNow(); !reason.empty()) {
+        base::LogWarning("[名字输入] {}", reason);
         return false;
     }
     UIManager::Instance()->Open(ScreenIds::PlayerNameInput);
@@ -69,7 +99,12 @@ bool NameInputScreen::OpenIfMissing() {
 
 void NameInputScreen::Confirm() {
     const std::string name = PlayerName::Sanitize(FieldText());
-    if (name.empty()) return ShowHint(hintLabel, "名字不能是空的，随便写一个字也行", ComplaintColor);
+    if (name.empty()) {
+        ShowHint(hintLabel, "名字不能是空的，随便写一个字也行", ComplaintColor);
+        // The press of the button, or the Return, took the keyboard from the field; the player is to type at once.
+        if (inputField) inputField->Activate();
+        return;
+    }
     PlayerName::Set(name);
     base::LogInfo("[名字输入] 主角名 = {}（黑板变量 playerName 会在对话开始时自动同步）", PlayerName::Get());
     CloseScreen();

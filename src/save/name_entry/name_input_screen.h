@@ -13,7 +13,8 @@ class TextField;
 
 namespace save {
 
-/// The screen on which the player names the protagonist. It pauses the game, and dialogues wait until it is closed.
+/// The screen on which the player names the protagonist. It pauses the game, and dialogues wait until it is closed. It
+/// never opens over something that already holds the player: see `WhyNotNow`.
 class NameInputScreen final : public ui::UIScreenBehaviour {
 public:
     static constexpr int MaxChars = run::PlayerName::MaxLength;
@@ -33,12 +34,17 @@ public:
     std::string cancelText = "取消";
 
     static bool IsOpen();
-    /// It appears in the screen manager's next update. False, with a warning, without a manager or during a dialogue.
+    /// Why the screen may not open at this moment, or empty when it may. It waits for a dialogue, a battle until its
+    /// objects are gone, a continue that is still landing (it may be about to restart a battle), another screen that
+    /// holds the pause, and a panel over the floor, which would cover it.
+    static std::string WhyNotNow();
+    /// It appears in the screen manager's next update. False, with a warning, without a manager or while `WhyNotNow`
+    /// has a reason.
     static bool Open();
     /// False too when the protagonist has a name.
     static bool OpenIfMissing();
 
-    /// An empty name keeps the screen open.
+    /// An empty name keeps the screen open, and the keyboard with the field.
     void Confirm();
     void Cancel();
 
