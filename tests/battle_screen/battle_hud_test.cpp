@@ -82,10 +82,7 @@ TEST(BattleHud, ABattleIsWonWithTheMouse) {
 
 TEST(BattleHud, ABattleIsLostByFingerAndTheNextOneStartsClean) {
     BattleScreenDriver game(Against(30, 12));
-    for (int turn = 0; turn < 10 && !game.Fight().IsBattleOver(); ++turn) {
-        game.Tap("NextTurn");
-        game.Settle();
-    }
+    for (int turn = 0; turn < 10 && !game.Fight().IsBattleOver(); ++turn) game.EndTurn(test::Pointing::Finger);
     EXPECT_EQ(game.Hint(), "战斗失败…");
     EXPECT_FALSE(IsInteractable(game, "NextTurn"));
     EXPECT_EQ(game.Hud()->Art().Hoisted("HealthBar")->Get<engine::Image>()->fillAmount, 0);
@@ -134,6 +131,48 @@ TEST(BattleHud, ShownAgainItStillHearsEachEventOnce) {
     EXPECT_EQ(game.Deck().HandChanged.SubscriberCount(), listeners);
     game.EndTurn();
     EXPECT_EQ(game.TextOf("RoundText"), "第 2 回合");
+}
+
+TEST(BattleHud, APressSoonAfterTheTurnBeganIsTheTailOfTheOneThatEndedTheLast) {
+    struct Presses {
+        test::Pointing pointing;
+        int count;
+        /// From the end of one press to the start of the next.
+        float apart;
+        int round;
+    };
+    constexpr auto Mouse = test::Pointing::Mouse;
+    constexpr auto Finger = test::Pointing::Finger;
+    BattleScreenDriver game(Against(300));
+    for (const auto& [pointing, count, apart, round] : {
+             Presses{Mouse, 2, 0, 2},  // A double click.
+             {Mouse, 3, 0, 2},
+             {Finger, 2, 0, 2},
+             {Mouse, 2, 0.3f, 2},  // A slow double click.
+             {Mouse, 2, 0.5f, 3},  // A quick player who has seen the new hand land.
+             {Mouse, 2, 1, 3},
+             {Finger, 2, 1, 3},
+         }) {
+        SCOPED_TRACE(base::Format("{} presses {} s apart, by finger {}", count, apart, pointing == Finger));
+        game.StartBattle(Against(300));
+        for (int press = 0; press < count; ++press) {
+            if (press > 0) game.Wait(apart);
+            game.Activate("NextTurn", pointing);
+        }
+        game.Settle();
+        EXPECT_EQ(game.Fight().RoundNumber(), round);
+    }
+    EXPECT_EQ(game.log.Count("结束回合被忽略：这一回合才开始"), 5);
+
+    // The button the screen draws itself where the art has none follows the same rule.
+    FightWithArt(game, "");
+    game.Click("EndTurnButton");
+    game.Click("EndTurnButton");
+    EXPECT_EQ(game.TextOf("RoundText"), "第 2 回合");
+    game.Wait(1);
+    game.Click("EndTurnButton");
+    EXPECT_EQ(game.TextOf("RoundText"), "第 3 回合");
+    EXPECT_THAT(game.log.Problems(), testing::Each(testing::Not(HasSubstr("结束回合被忽略"))));
 }
 
 TEST(BattleHud, OnlyAHitThatGetsPastTheShieldShakesThePlayersPicture) {

@@ -67,6 +67,7 @@ void BattleScreenDriver::StartBattle(const BattlePlan& plan) {
     EXPECT_TRUE(_launcher->Begin(&request));
     EXPECT_TRUE(StepUntil([&] { return Hud() && Hud()->IsFullyShown() && Hud()->Fight() == _launcher->Fight(); }));
     Settle();
+    Wait(battle_screen::EndTurnGuardSeconds);
 }
 
 void BattleScreenDriver::Settle() {
@@ -74,9 +75,14 @@ void BattleScreenDriver::Settle() {
     EXPECT_TRUE(StepUntil([] { return battle_screen::CardFlightView::ActiveCount() == 0; }));
 }
 
-void BattleScreenDriver::EndTurn() {
-    Click("NextTurn");
+void BattleScreenDriver::Activate(const Target& target, Pointing pointing) {
+    pointing == Pointing::Finger ? Tap(target) : Click(target);
+}
+
+void BattleScreenDriver::EndTurn(Pointing pointing) {
+    Activate("NextTurn", pointing);
     Settle();
+    Wait(battle_screen::EndTurnGuardSeconds);
 }
 
 Ref<battle_screen::BattleHudScreen> BattleScreenDriver::Hud() const {

@@ -28,17 +28,23 @@ struct BattlePlan {
     int playerHealth = 80;
 };
 
+/// How the player presses a button.
+enum class Pointing { Mouse, Finger };
+
 /// The whole game under the driver, in a battle on the real battle screen.
 class BattleScreenDriver : public GameDriver {
 public:
-    /// Returns with the screen faded in and the first hand at rest.
+    /// Returns with the screen faded in, the first hand at rest and the turn old enough to be ended.
     explicit BattleScreenDriver(const BattlePlan& plan = {}, WindowSize size = {});
 
     /// Removes the battle, if there is one, and starts another in a new run.
     void StartBattle(const BattlePlan& plan);
     /// Steps until no card is in the air.
     void Settle();
-    void EndTurn();
+    /// A click, or a tap of the first finger.
+    void Activate(const Target& target, Pointing pointing);
+    /// As a player who looks at the new hand before going on: returns once the next turn may be ended too.
+    void EndTurn(Pointing pointing = Pointing::Mouse);
 
     battle::BattleLauncher& Launcher() const { return *_launcher; }
     battle::FightManager& Fight() const { return *_launcher->Fight(); }

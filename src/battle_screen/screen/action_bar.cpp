@@ -1,8 +1,11 @@
 #include "battle_screen/screen/action_bar.h"
 
+#include <limits>
+
 #include "base/format.h"
 #include "battle/deck/deck_manager.h"
 #include "battle/fight/fight_manager.h"
+#include "engine/clock.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
@@ -48,6 +51,15 @@ void ActionBar::HideCodeEndTurnButton() const {
 void ActionBar::Subscribe() {
     if (!_settings.endTurnButton) return;
     _endTurnListener = _settings.endTurnButton->Clicked.Subscribe([this] { EndTurnClicked.Raise(); });
+}
+
+void ActionBar::NotePlayerTurnStarted() {
+    _playerTurnStartedAt = engine::Clock::RealTime();
+}
+
+double ActionBar::SecondsIntoPlayerTurn() const {
+    if (!_playerTurnStartedAt) return std::numeric_limits<double>::infinity();
+    return engine::Clock::RealTime() - *_playerTurnStartedAt;
 }
 
 void ActionBar::RefreshActionBar(bool pausePageOpen) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,17 @@
 namespace battle_screen {
 
 inline constexpr std::string_view EnemyTurnText = "敌人行动中…";
+
+/// Real seconds from the start of a player turn in which no click or tap ends it. The enemies' whole round runs inside
+/// the press that ends a turn, so the second half of a double click or double tap would otherwise end the next turn as
+/// well, its hand unseen. The window library takes two clicks within half a second for a double click, and the longest
+/// a new hand takes to fly in is 0.4 s (five staggered draws), so a press that means the new turn comes later still.
+inline constexpr double EndTurnGuardSeconds = 0.5;
+
+/// Whether a press this many seconds into the player's turn comes too soon to end it.
+constexpr bool IsTooSoonToEndTurn(double secondsIntoTurn) {
+    return secondsIntoTurn < EndTurnGuardSeconds;
+}
 
 /// "第 3 回合", or a dash before the first round.
 std::string FormatRoundLabel(int round);
@@ -30,6 +42,11 @@ public:
     void Subscribe();
     void Unsubscribe() { _endTurnListener.Reset(); }
 
+    /// Starts the count of `SecondsIntoPlayerTurn`.
+    void NotePlayerTurnStarted();
+    /// Real seconds since the player's present turn began; endless before the screen has seen one begin.
+    double SecondsIntoPlayerTurn() const;
+
     void RefreshActionBar(bool pausePageOpen) const;
     void RefreshRound() const;
     void RefreshEnergy() const;
@@ -49,6 +66,7 @@ private:
     base::Subscription _endTurnListener;
     base::Subscription _nextTurnListener;
     base::Subscription _pauseListener;
+    std::optional<double> _playerTurnStartedAt;
 };
 
 }  // namespace battle_screen
