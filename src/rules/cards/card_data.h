@@ -85,6 +85,8 @@ public:
     virtual CardPhraseValues PhrasesNow(bool upgraded, const CardPlayContext&) const {
         return PrintedPhrases(upgraded);
     }
+    /// Whether `ResolveValue` now holds what the card's own condition or count adds, which its text states apart.
+    virtual bool ValueHoldsBonus(const CardPlayContext&) const { return false; }
 
     // Conditions and choices.
 

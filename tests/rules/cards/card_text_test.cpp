@@ -1,3 +1,5 @@
+#include <array>
+
 #include "rules/cards/card_table.h"
 #include "rules/cards/text/card_display_resolver.h"
 
@@ -61,6 +63,120 @@ TEST(CardText, TheConditionalDamageIsWhatWouldLand) {
     bench.BuffEnemy(0, "易伤");
     const Card card = bench.GiveNew("ConditionalAttack", WithText("'damage': 6", "造成 6 点伤害，或造成 13 点伤害。"));
     EXPECT_EQ(bench.TextOf(card, 0), "造成 12 点伤害，或造成 22 点伤害。");
+}
+
+TEST(CardText, InTheHandAClauseThatTheNumberAlreadyHoldsSaysSo) {
+    // Written like the shipped cards of these kinds.
+    const struct {
+        const char* mechanic;
+        std::string fields;
+        // Where the clause changes nothing, and where it does.
+        const char* plainParts;
+        const char* boostedParts;
+        // Plain, boosted, then the same upgraded.
+        std::array<const char*, 4> texts;
+    } cards[] = {
+        {"ConditionalAttack",
+         WithText("'damage': 7, 'upgradedDamage': 9, 'condition': 'AnyLiberated', 'extraDamage': 5, "
+                  "'upgradedExtraDamage': 7",
+                  "造成 7 点伤害。若你有已解放的义体，改为造成 12 点伤害。"),
+         "",
+         "L2",
+         {"造成 7 点伤害。若你有已解放的义体，改为造成 12 点伤害。",
+          "造成 12 点伤害。若你有已解放的义体，改为造成 12 点伤害（已生效）。",
+          "造成 9 点伤害。若你有已解放的义体，改为造成 16 点伤害。",
+          "造成 16 点伤害。若你有已解放的义体，改为造成 16 点伤害（已生效）。"}},
+        {"ConditionalAttack",
+         WithText("'damage': 6, 'upgradedDamage': 8, 'extraDamage': 9, 'upgradedExtraDamage': 12",
+                  "造成 6 点伤害。若你本回合解放过义体，改为造成 15 点伤害。"),
+         "",
+         "L2",
+         {"造成 6 点伤害。若你本回合解放过义体，改为造成 15 点伤害。",
+          "造成 15 点伤害。若你本回合解放过义体，改为造成 15 点伤害（已生效）。",
+          "造成 8 点伤害。若你本回合解放过义体，改为造成 20 点伤害。",
+          "造成 20 点伤害。若你本回合解放过义体，改为造成 20 点伤害（已生效）。"}},
+        {"ConditionalAttack",
+         WithText("'damage': 7, 'upgradedDamage': 10, 'condition': 'NoLiberated', 'extraDamage': 6, "
+                  "'upgradedExtraDamage': 6, 'liberationEnabled': true, 'byPart': $解放",
+                  "造成 7 点伤害。若没有已解放的义体，改为造成 13 点伤害，并可解放一个义体 2 回合。"),
+         "L2",
+         "",
+         {"造成 7 点伤害。若没有已解放的义体，改为造成 13 点伤害，并可解放一个义体 2 回合。",
+          "造成 13 点伤害。若没有已解放的义体，改为造成 13 点伤害（已生效），并可解放一个义体 2 回合。",
+          "造成 10 点伤害。若没有已解放的义体，改为造成 16 点伤害，并可解放一个义体 2 回合。",
+          "造成 16 点伤害。若没有已解放的义体，改为造成 16 点伤害（已生效），并可解放一个义体 2 回合。"}},
+        {"OverheatAttack",
+         WithText("'targeting': 'AllEnemies', 'damage': 6, 'upgradedDamage': 9, 'part': '心脏', "
+                  "'damageWhenOverheated': 15, 'upgradedDamageWhenOverheated': 20, 'clearOverheat': false",
+                  "对所有敌人造成 6 点伤害。若心脏过热，改为造成 15 点伤害。"),
+         "",
+         "- - - - - O2",
+         {"对所有敌人造成 6 点伤害。若心脏过热，改为造成 15 点伤害。",
+          "对所有敌人造成 15 点伤害。若心脏过热，改为造成 15 点伤害（已生效）。",
+          "对所有敌人造成 9 点伤害。若心脏过热，改为造成 20 点伤害。",
+          "对所有敌人造成 20 点伤害。若心脏过热，改为造成 20 点伤害（已生效）。"}},
+        {"OverheatAttack",
+         WithText("'damage': 8, 'upgradedDamage': 11, 'damageWhenOverheated': 20, 'upgradedDamageWhenOverheated': 26",
+                  "造成 8 点伤害。若手部过热，改为造成 20 点伤害并清除其过热。"),
+         "",
+         "- - O2",
+         {"造成 8 点伤害。若手部过热，改为造成 20 点伤害并清除其过热。",
+          "造成 20 点伤害。若手部过热，改为造成 20 点伤害（已生效）并清除其过热。",
+          "造成 11 点伤害。若手部过热，改为造成 26 点伤害并清除其过热。",
+          "造成 26 点伤害。若手部过热，改为造成 26 点伤害（已生效）并清除其过热。"}},
+        {"ScalingAttack",
+         WithText("'damage': 6, 'upgradedDamage': 8, 'perLiberated': 3, 'upgradedPerLiberated': 4, "
+                  "'upgradedDescription': '造成 6 点伤害。每有 1 个已解放的义体，伤害 +4。'",
+                  "造成 6 点伤害。每有 1 个已解放的义体，伤害 +3。"),
+         "",
+         "L2",
+         {"造成 6 点伤害。每有 1 个已解放的义体，伤害 +3。",
+          "造成 9 点伤害。每有 1 个已解放的义体，伤害 +3（已计入）。",
+          "造成 8 点伤害。每有 1 个已解放的义体，伤害 +4。",
+          "造成 12 点伤害。每有 1 个已解放的义体，伤害 +4（已计入）。"}},
+        // The upgraded text holds its own numbers, so its damage is the written one and counts no part.
+        {"ScalingAttack",
+         WithText("'damage': 12, 'upgradedDamage': 15, 'perLiberated': 8, 'upgradedPerLiberated': 11, "
+                  "'minLiberated': 2, 'upgradedDescription': '造成 15 点伤害，每个已解放的义体使伤害 +11。'",
+                  "造成 12 点伤害，每个已解放的义体使伤害 +8。"),
+         "",
+         "L2 L2",
+         {"造成 12 点伤害，每个已解放的义体使伤害 +8。", "造成 28 点伤害，每个已解放的义体使伤害 +8（已计入）。",
+          "造成 15 点伤害，每个已解放的义体使伤害 +11。", "造成 15 点伤害，每个已解放的义体使伤害 +11。"}},
+        // A liberated leg adds 1 block.
+        {"BlockPerNotLiberatedPart",
+         WithText("'kind': 'Skill', 'targeting': 'Self', 'block': 3, 'upgradedBlock': 6, 'perPart': 1",
+                  "获得 3 点格挡。每有 1 个未解放的部位，格挡 +1。"),
+         "L2 L2 L2 L2 L2 L2",
+         "",
+         {"获得 4 点格挡。每有 1 个未解放的部位，格挡 +1。",
+          "获得 9 点格挡。每有 1 个未解放的部位，格挡 +1（已计入）。",
+          "获得 7 点格挡。每有 1 个未解放的部位，格挡 +1。",
+          "获得 12 点格挡。每有 1 个未解放的部位，格挡 +1（已计入）。"}},
+        // These follow their condition in numbers that their clause states as a whole.
+        {"ConditionalHitAttack",
+         WithText("'damage': 7, 'upgradedDamage': 9, 'conditionPart': '腿部', 'hitsWhenMet': 3",
+                  "造成 7 点伤害。若腿部已解放，共攻击 3 次。"),
+         "",
+         "- - - L2",
+         {"造成 7 点伤害。若腿部已解放，共攻击 3 次。", "造成 7 × 3 点伤害。若腿部已解放，共攻击 3 次。",
+          "造成 9 点伤害。若腿部已解放，共攻击 3 次。", "造成 9 × 3 点伤害。若腿部已解放，共攻击 3 次。"}},
+        {"AttackBlockConditional",
+         WithText("'damage': 7, 'upgradedDamage': 9, 'condition': 'AnyLiberated', 'block': 5, 'upgradedBlock': 7",
+                  "造成 7 点伤害。若你有已解放的义体，获得 5 点格挡。"),
+         "",
+         "L2",
+         {"造成 7 点伤害。若你有已解放的义体，获得 5 点格挡。", "造成 7 点伤害。若你有已解放的义体，获得 5 点格挡。",
+          "造成 9 点伤害。若你有已解放的义体，获得 7 点格挡。", "造成 9 点伤害。若你有已解放的义体，获得 7 点格挡。"}},
+    };
+    for (const auto& card : cards) {
+        for (const bool boosted : {false, true}) {
+            CardBench bench(boosted ? card.boostedParts : card.plainParts);
+            SCOPED_TRACE(base::Format("{0} on [{1}]", card.mechanic, bench.Parts()));
+            EXPECT_EQ(bench.TextOf(bench.GiveNew(card.mechanic, card.fields)), card.texts[boosted]);
+            EXPECT_EQ(bench.TextOf(bench.GiveNew(card.mechanic, card.fields, true)), card.texts[2 + boosted]);
+        }
+    }
 }
 
 TEST(CardText, InBattleItFollowsTheCastersBuffsAndTheHoveredTarget) {

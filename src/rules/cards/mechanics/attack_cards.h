@@ -31,6 +31,9 @@ public:
     // Added to each hit before the damage formula.
     virtual int ConditionalBonus(const CardPlayContext&) const { return 0; }
     virtual int ScalingBonus(const CardPlayContext&) const { return 0; }
+    bool ValueHoldsBonus(const CardPlayContext& ctx) const override {
+        return ConditionalBonus(ctx) > 0 || ScalingBonus(ctx) > 0;
+    }
 
 protected:
     /// The unit whose buffs count for the numbers shown.

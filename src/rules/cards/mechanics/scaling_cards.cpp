@@ -67,9 +67,11 @@ void BlockPerNotLiberatedPartCardData::VisitFields(engine::FieldVisitor& visit) 
 }
 
 int BlockPerNotLiberatedPartCardData::ResolveValue(int, const CardPlayContext& ctx) const {
-    const int forParts =
-        base::SaturatingMultiply(CyberPartInfo::NotLiberatedCount(ctx.CasterBuffs()), PerPartFor(ctx.IsUpgraded()));
-    return ResolveBlockIfAny(ctx, base::SaturatingAdd(BlockFor(ctx.IsUpgraded()), forParts));
+    return ResolveBlockIfAny(ctx, base::SaturatingAdd(BlockFor(ctx.IsUpgraded()), ForParts(ctx)));
+}
+
+int BlockPerNotLiberatedPartCardData::ForParts(const CardPlayContext& ctx) const {
+    return base::SaturatingMultiply(CyberPartInfo::NotLiberatedCount(ctx.CasterBuffs()), PerPartFor(ctx.IsUpgraded()));
 }
 
 }  // namespace rules

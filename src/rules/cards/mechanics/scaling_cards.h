@@ -80,7 +80,11 @@ public:
     int PerPartFor(bool upgraded) const { return UpgradedOrBase(upgraded, upgradedPerPart, perPart); }
     CardPhraseValues PrintedPhrases(bool upgraded) const override { return {.BlockPerUnit = PerPartFor(upgraded)}; }
     int ResolveValue(int baseValue, const CardPlayContext& ctx) const override;
+    bool ValueHoldsBonus(const CardPlayContext& ctx) const override { return ForParts(ctx) > 0; }
     void Play(const CardPlayContext& ctx) const override { ShieldCaster(ctx); }
+
+private:
+    int ForParts(const CardPlayContext& ctx) const;
 };
 
 }  // namespace rules

@@ -16,6 +16,26 @@ struct CardPhrases {
     NumberPhrase BlockPhrase{TextPattern(R"((?<!下回合)获得\s*(\d+)\s*点(护盾|格挡))")};
     NumberPhrase DrawPhrase{TextPattern(R"(抽\s*(\d+)\s*张牌)")};
     NumberPhrase EnergyPhrase{TextPattern(R"((获得|回复)\s*(\d+)\s*点能量)"), 2};
+    // A bonus for each counted thing, as in 伤害 +3; these only ever get a note.
+    NumberPhrase DamageBonusPhrase{TextPattern(R"(伤害\s*[+＋]\s*(\d+))")};
+    NumberPhrase BlockBonusPhrase{TextPattern(R"((?:格挡|护盾)\s*[+＋]\s*(\d+))")};
+};
+
+/// In the hand, a clause whose effect the main number already holds says so. Read on its own, the damage while the
+/// condition holds would seem to change nothing, and a bonus for each part would seem to come on top of the number.
+class InForceNotes {
+public:
+    explicit InForceNotes(const CardDisplayValue& value) : _holdsBonus(value.HoldsBonus) {}
+
+    /// Called with whether the main number's phrase was rewritten. One that keeps its written number holds no bonus.
+    void MainNumberShown(bool shown) { _mainNumberShown = _mainNumberShown || shown; }
+
+    std::string_view AfterDamageWhenMet() const { return _holdsBonus ? "（已生效）" : ""; }
+    std::string_view AfterBonusForEach() const { return _holdsBonus && _mainNumberShown ? "（已计入）" : ""; }
+
+private:
+    bool _holdsBonus;
+    bool _mainNumberShown = false;
 };
 
 /// Texts call block either 护盾 or 格挡, and keep their word.
@@ -23,12 +43,16 @@ std::string_view Noun(const TextMatch& blockMatch) {
     return blockMatch.groups[2];
 }
 
-PhraseRewriter::Rewrite AsDamage(int perHit, int hitCount = 1) {
-    return [=](const TextMatch&) { return CardDisplayResolver::DamagePhraseText(perHit, hitCount); };
+PhraseRewriter::Rewrite AsDamage(int perHit, int hitCount = 1, std::string_view note = {}) {
+    return [=](const TextMatch&) { return CardDisplayResolver::DamagePhraseText(perHit, hitCount).append(note); };
 }
 
-PhraseRewriter::Rewrite AsBlock(int block) {
-    return [=](const TextMatch& match) { return base::Format("获得 {0} 点{1}", block, Noun(match)); };
+PhraseRewriter::Rewrite AsBlock(int block, std::string_view note = {}) {
+    return [=](const TextMatch& match) { return base::Format("获得 {0} 点{1}{2}", block, Noun(match), note); };
+}
+
+PhraseRewriter::Rewrite AsWritten(std::string_view note) {
+    return [=](const TextMatch& match) { return std::string(match.groups[0]).append(note); };
 }
 
 bool ShowsBlock(const CardData& data) {
@@ -48,7 +72,10 @@ CardDisplayValue CardDisplayResolver::Resolve(const CardPtr& card, const CardPla
     const CardData& data = *card->Data();
     const CardPhraseValues phrases = data.PhrasesNow(card->IsUpgraded(), ctx);
     if (data.BaseValue() <= 0) return CardDisplayValue::PhrasesOnly(phrases);
-    return {data.ResolveValue(data.BaseValue(), ctx), data.ResolveHitCount(ctx), ShowsBlock(data), phrases};
+    CardDisplayValue value(data.ResolveValue(data.BaseValue(), ctx), data.ResolveHitCount(ctx), ShowsBlock(data),
+                           phrases);
+    value.HoldsBonus = data.ValueHoldsBonus(ctx);
+    return value;
 }
 
 CardDisplayValue CardDisplayResolver::FromPrinted(const CardPtr& card) {
@@ -96,22 +123,33 @@ std::string CardDisplayResolver::ReplacePhrases(std::string_view text, const Car
 
     // When two printed numbers are equal, the earlier step takes the phrase.
     PhraseRewriter rewriter(text);
-    rewriter.ReplaceAll(phrases.DamagePhrase, value.IsBlock ? 0 : mainNumber, AsDamage(value.PerHit, value.HitCount));
-    rewriter.ReplaceAll(phrases.DamagePhrase, printedValues.DamageWhenMet, AsDamage(now.DamageWhenMet));
-    rewriter.ReplaceAll(phrases.DamagePhrase, printedValues.DamagePerUnit, AsDamage(now.DamagePerUnit));
+    InForceNotes notes(value);
+    notes.MainNumberShown(rewriter.ReplaceAll(phrases.DamagePhrase, value.IsBlock ? 0 : mainNumber,
+                                              AsDamage(value.PerHit, value.HitCount)));
+    rewriter.ReplaceAll(phrases.DamagePhrase, printedValues.DamageWhenMet,
+                        AsDamage(now.DamageWhenMet, 1, notes.AfterDamageWhenMet()));
+    rewriter.ReplaceAll(phrases.DamagePhrase, printedValues.DamagePerUnit,
+                        AsDamage(now.DamagePerUnit, 1, notes.AfterBonusForEach()));
     rewriter.ReplaceAll(phrases.ExtraHitDamagePhrase, printedValues.ExtraHitDamage,
                         [&](const TextMatch&) { return base::Format("额外造成一段 {0} 点伤害", now.ExtraHitDamage); });
     rewriter.ReplaceAll(phrases.DelayedBlockPhrase, printedValues.DelayedBlock, [&](const TextMatch& match) {
         return base::Format("下回合获得 {0} 点{1}", now.DelayedBlock, Noun(match));
     });
-    rewriter.ReplaceAll(phrases.BlockPhrase, value.IsBlock ? mainNumber : 0, AsBlock(value.PerHit));
+    notes.MainNumberShown(
+        rewriter.ReplaceAll(phrases.BlockPhrase, value.IsBlock ? mainNumber : 0, AsBlock(value.PerHit)));
     rewriter.ReplaceAll(phrases.BlockPhrase, printedValues.Block, AsBlock(now.Block));
-    rewriter.ReplaceAll(phrases.BlockPhrase, printedValues.BlockPerUnit, AsBlock(now.BlockPerUnit));
+    rewriter.ReplaceAll(phrases.BlockPhrase, printedValues.BlockPerUnit,
+                        AsBlock(now.BlockPerUnit, notes.AfterBonusForEach()));
     rewriter.ReplaceAll(phrases.DrawPhrase, printedValues.Draw,
                         [&](const TextMatch&) { return base::Format("抽 {0} 张牌", now.Draw); });
     rewriter.ReplaceAll(phrases.EnergyPhrase, printedValues.Energy, [&](const TextMatch& match) {
         return base::Format("{0} {1} 点能量", match.groups[1], now.Energy);
     });
+    // These are written for the card's own upgrade state, and keep their numbers.
+    if (const std::string_view note = notes.AfterBonusForEach(); !note.empty()) {
+        rewriter.ReplaceAll(phrases.DamageBonusPhrase, now.DamagePerUnit, AsWritten(note));
+        rewriter.ReplaceAll(phrases.BlockBonusPhrase, now.BlockPerUnit, AsWritten(note));
+    }
     return rewriter.Result();
 }
 

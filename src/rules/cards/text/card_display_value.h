@@ -26,6 +26,9 @@ struct CardDisplayValue {
     /// Whether the card has a main number.
     bool HasValue = false;
     CardPhraseValues Phrases;
+    /// In battle: the main number holds what the card's own condition or count adds to it, as a clause of its text
+    /// says.
+    bool HoldsBonus = false;
 
     bool operator==(const CardDisplayValue&) const = default;
     int Total() const;

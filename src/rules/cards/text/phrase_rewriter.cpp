@@ -4,13 +4,16 @@
 
 namespace rules {
 
-void PhraseRewriter::ReplaceAll(const NumberPhrase& phrase, int printedNumber, const Rewrite& rewrite) {
-    if (printedNumber <= 0) return;
+bool PhraseRewriter::ReplaceAll(const NumberPhrase& phrase, int printedNumber, const Rewrite& rewrite) {
+    if (printedNumber <= 0) return false;
+    bool found = false;
     for (const TextMatch& match : phrase.pattern.FindAll(_text)) {
         if (match.Number(phrase.numberGroup) == printedNumber && !IsClaimed(match)) {
             _edits.emplace(match.begin, Edit{match.end, rewrite(match)});
+            found = true;
         }
     }
+    return found;
 }
 
 bool PhraseRewriter::IsClaimed(const TextMatch& match) const {

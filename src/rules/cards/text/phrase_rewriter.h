@@ -24,8 +24,9 @@ public:
     /// The text must outlive the rewriter.
     explicit PhraseRewriter(std::string_view text) : _text(text) {}
 
-    /// Rewrites each such phrase that holds the printed number; none when that number is not above 0.
-    void ReplaceAll(const NumberPhrase& phrase, int printedNumber, const Rewrite& rewrite);
+    /// Rewrites each such phrase that holds the printed number; none when that number is not above 0. Says whether
+    /// there was one.
+    bool ReplaceAll(const NumberPhrase& phrase, int printedNumber, const Rewrite& rewrite);
     std::string Result() const;
 
 private:
