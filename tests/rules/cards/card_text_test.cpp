@@ -126,7 +126,7 @@ TEST(CardText, InTheHandAClauseThatTheNumberAlreadyHoldsSaysSo) {
           "造成 26 点伤害。若手部过热，改为造成 26 点伤害（已生效）并清除其过热。"}},
         {"ScalingAttack",
          WithText("'damage': 6, 'upgradedDamage': 8, 'perLiberated': 3, 'upgradedPerLiberated': 4, "
-                  "'upgradedDescription': '造成 6 点伤害。每有 1 个已解放的义体，伤害 +4。'",
+                  "'upgradedDescription': '造成 8 点伤害。每有 1 个已解放的义体，伤害 +4。'",
                   "造成 6 点伤害。每有 1 个已解放的义体，伤害 +3。"),
          "",
          "L2",
@@ -134,7 +134,7 @@ TEST(CardText, InTheHandAClauseThatTheNumberAlreadyHoldsSaysSo) {
           "造成 9 点伤害。每有 1 个已解放的义体，伤害 +3（已计入）。",
           "造成 8 点伤害。每有 1 个已解放的义体，伤害 +4。",
           "造成 12 点伤害。每有 1 个已解放的义体，伤害 +4（已计入）。"}},
-        // The upgraded text holds its own numbers, so its damage is the written one and counts no part.
+        // An upgraded text is written with the upgraded numbers, and its damage follows the parts as the base one does.
         {"ScalingAttack",
          WithText("'damage': 12, 'upgradedDamage': 15, 'perLiberated': 8, 'upgradedPerLiberated': 11, "
                   "'minLiberated': 2, 'upgradedDescription': '造成 15 点伤害，每个已解放的义体使伤害 +11。'",
@@ -142,7 +142,7 @@ TEST(CardText, InTheHandAClauseThatTheNumberAlreadyHoldsSaysSo) {
          "",
          "L2 L2",
          {"造成 12 点伤害，每个已解放的义体使伤害 +8。", "造成 28 点伤害，每个已解放的义体使伤害 +8（已计入）。",
-          "造成 15 点伤害，每个已解放的义体使伤害 +11。", "造成 15 点伤害，每个已解放的义体使伤害 +11。"}},
+          "造成 15 点伤害，每个已解放的义体使伤害 +11。", "造成 37 点伤害，每个已解放的义体使伤害 +11（已计入）。"}},
         // A liberated leg adds 1 block.
         {"BlockPerNotLiberatedPart",
          WithText("'kind': 'Skill', 'targeting': 'Self', 'block': 3, 'upgradedBlock': 6, 'perPart': 1",
