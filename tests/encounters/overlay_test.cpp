@@ -126,6 +126,45 @@ TEST_P(EveryOverlay, CanBeLeftInASmallOrOddlyShapedWindow) {
 
 using OverlayFrame = OverlayFixture;
 
+/// Checks the caption of every button that the open overlay built, and answers how many there were.
+int ExpectCaptionsOnOneLineInsideTheirButtons(const test::GameDriver& game) {
+    int checked = 0;
+    for (const auto& button : game.Find("遮罩")->GetAllInChildren<engine::Button>()) {
+        if (!button->Name().starts_with("按钮_")) continue;
+        const auto caption = button->Owner().GetInChildren<engine::Label>();
+        const engine::TextLayout& layout = caption->CurrentLayout();
+        SCOPED_TRACE(caption->text);
+        EXPECT_EQ(layout.LineCount(), 1);
+        EXPECT_FALSE(layout.IsTruncated());
+        const engine::Rect face = button->Owner().WorldRect();
+        const engine::Rect text = caption->Owner().WorldRect();
+        EXPECT_TRUE(text.min.x >= face.min.x && text.min.y >= face.min.y && text.max.x <= face.max.x &&
+                    text.max.y <= face.max.y);
+        EXPECT_LE(layout.Size().x, text.Width() + 0.01f);
+        EXPECT_LE(layout.Size().y, text.Height() + 0.01f);
+        ++checked;
+    }
+    return checked;
+}
+
+TEST_F(OverlayFrame, EveryButtonCaptionStaysOnOneLineInsideItsButton) {
+    for (const test::WindowSize size : {test::WindowSize{1280, 720}, {1920, 1080}, {2400, 1080}}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        game.Resize(size);
+        for (const auto open : {OpenReward, OpenPicker, OpenBossRelics, OpenCampfire, OpenShop}) {
+            const Ref<Overlay> overlay = open({});
+            game.Step();
+            EXPECT_GT(ExpectCaptionsOnOneLineInsideTheirButtons(game), 0);
+            overlay->Close();
+            game.Step();
+        }
+    }
+    OpenPicker({});
+    game.Step();
+    EXPECT_EQ(game.TextOf("按钮_完成"), "完成（已选 0/1，剩下的不要了）");
+    Screenshots("picker_done_caption");
+}
+
 TEST_F(OverlayFrame, ThePlayerStaysFrozenUntilTheLastOverlayCloses) {
     player->velocity = {3, 0};
     const Ref<Overlay> first = OpenCampfire({});

@@ -6,6 +6,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/body.h"
 #include "run/state/run_state.h"
+#include "save/name_entry/name_input_screen.h"
 #include "ui/manager/ui_manager.h"
 #include "ui/scenes/scene_curtain.h"
 #include "ui/screens/ui_screen_behaviour.h"
@@ -218,6 +219,63 @@ TEST(Prompt, TheBubbleStaysOnTheCanvas) {
     EXPECT_EQ(InteractPrompt::ClampAnchored({-999, 999}, {1920, 1080}), (Vec2{-632, 472}));
     EXPECT_EQ(InteractPrompt::ClampAnchored({999, -999}, {1920, 1080}), (Vec2{632, -532}));
     EXPECT_EQ(InteractPrompt::ClampAnchored({50, 50}, {600, 40}), (Vec2{0, -30}));
+}
+
+/// The map's own gold and the inbox's icon come and go together.
+void ExpectFloorHud(const TestFloor& game, bool shown) {
+    EXPECT_EQ(static_cast<bool>(game.Find("金币字")), shown) << "the gold";
+    EXPECT_EQ(static_cast<bool>(game.Find("MailIconButton")), shown) << "the inbox's icon";
+}
+
+TEST(FloorHud, GivesWayToAPanelNameEntryAndTheCurtainAndComesBackAfter) {
+    TestFloor game;
+    const struct {
+        const char* name;
+        std::function<void()> cover, uncover;
+    } covers[] = {
+        {"charging post", [&] { game.PressKey(Key::E); }, [&] { game.ClickText("离开（什么都不做）"); }},
+        {"name entry", [] { save::NameInputScreen::Open(); }, [&] { game.ClickText("取消"); }},
+        {"curtain", [] { Scenes::FindFirst<MapPlayerMover>()->StartRoutine(ui::SceneCurtain::FadeToBlack(0.25f)); },
+         [] { Scenes::FindFirst<MapPlayerMover>()->StartRoutine(ui::SceneCurtain::FadeFromBlack(0.25f)); }},
+    };
+    game.Enter(R"({"template": "Templates/充电桩", "name": "充电桩", "position": [3.5, -3.2]})");
+    ui::UIManager::Instance();
+    for (const auto& cover : covers) {
+        SCOPED_TRACE(cover.name);
+        ExpectFloorHud(game, true);
+        cover.cover();
+        game.Step(2);
+        ExpectFloorHud(game, false);
+        game.Wait(0.5f);
+        ExpectFloorHud(game, false);
+
+        cover.uncover();
+        game.Wait(0.5f);
+    }
+    ExpectFloorHud(game, true);
+}
+
+TEST(FloorHud, AnIntroOverTheCurtainStillOpensItsMail) {
+    TestFloor game;
+    game.WriteAsset("Dialogues/电梯里.json", R"({"class": "DialogueTree", "script": [
+        {"do": {"class": "OpenMailInbox", "mailId": "welcome"}}, {"say": "到了。"}]})");
+    game.WriteAsset("Dialogues/FloorIntroTable.json",
+                    R"({"class": "FloorIntroTable", "entries": [{"floor": 2, "tree": "Dialogues/电梯里"}]})");
+    game.Enter(TestFloor::Exit());
+    game.PressKey(Key::E);
+    ASSERT_TRUE(game.StepUntil(documents::MailInbox::IsOpen));
+    game.Wait(0.5f);
+    EXPECT_TRUE(ui::SceneCurtain::IsCovering());
+    ExpectFloorHud(game, false);
+    game.Screenshot("intro_mail");
+
+    game.Click("Panel/Close");
+    game.Wait(0.5f);
+    game.ContinueDialogue();
+    ASSERT_TRUE(game.StepUntil([] { return !ui::SceneCurtain::IsCovering(); }));
+    EXPECT_EQ(Scenes::ActiveName(), TestFloor::NextSceneName);
+    game.Step();
+    ExpectFloorHud(game, true);
 }
 
 TEST(GoldOverlay, FollowsTheRunsGoldAndToleratesNoSecond) {

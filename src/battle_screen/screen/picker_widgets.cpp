@@ -2,6 +2,7 @@
 
 #include "engine/widgets/builders.h"
 #include "ui/text/battle_hud_font.h"
+#include "ui/text/button_caption.h"
 
 namespace battle_screen {
 
@@ -44,7 +45,7 @@ Ref<engine::Button> PickerWidgets::MakePickerButton(Ref<Node> parent, std::strin
     const auto face =
         engine::MakeImage(parent, std::move(name), engine::place::Centred({0, y}, RowSize), PickerButtonColor);
     ApplyButtonSpriteTo(*face);
-    MakePickerLabel(&face->Owner(), "Label", "", CaptionFontSize, {}, true);
+    ui::ButtonCaption::Apply(*MakePickerLabel(&face->Owner(), "Label", "", CaptionFontSize, {}, true), CaptionFontSize);
     return engine::AddButton(face);
 }
 

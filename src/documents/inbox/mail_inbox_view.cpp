@@ -8,6 +8,7 @@
 #include "documents/inbox/mail_layout.h"
 #include "documents/mail/mail_database.h"
 #include "documents/text/document_store.h"
+#include "encounters/overlay/floor_cover.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/clock.h"
 #include "engine/scene/scenes.h"
@@ -109,6 +110,12 @@ void MailInboxView::OnUpdate() {
     YieldUiEvents();
     EnsureUiEvents();
     RefreshBattleVisibility();
+}
+
+/// A panel, name entry or the curtain may come up in any part of a frame, and the icon is not to be drawn over one even
+/// for a frame.
+void MailInboxView::OnLateUpdate() {
+    if (_icon.root && encounters::FloorCover::IsCovered() != _floorCovered) RefreshIconVisibility();
 }
 
 void MailInboxView::OnDestroy() {
@@ -279,7 +286,12 @@ void MailInboxView::RefreshBadge() {
 void MailInboxView::RefreshBattleVisibility() {
     if (!_icon.root) return;
     _battleHidden = IsBattleContext();
-    _icon.root->SetActive(!_battleHidden);
+    RefreshIconVisibility();
+}
+
+void MailInboxView::RefreshIconVisibility() {
+    _floorCovered = encounters::FloorCover::IsCovered();
+    _icon.root->SetActive(!IsIconHidden());
     RefreshIconState();
     RefreshBadge();
 }

@@ -34,6 +34,7 @@ private:
 
     void OnWake() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
     /// Builds what is missing; true when there is a window.
@@ -61,10 +62,13 @@ private:
 
     void OnIconClicked();
     void OnPlayerNameChanged();
-    bool IsIconUsable() const { return !IsOpen() && !_battleHidden; }
+    bool IsIconHidden() const { return _battleHidden || _floorCovered; }
+    bool IsIconUsable() const { return !IsOpen() && !IsIconHidden(); }
     void RefreshIconState();
     void RefreshBadge();
     void RefreshBattleVisibility();
+    /// Shows or hides the icon for the battle as last checked and for what covers the floor now.
+    void RefreshIconVisibility();
 
     MailArt _art;
     MailIcon _icon;
@@ -77,6 +81,8 @@ private:
     /// Empty when no mail is shown.
     std::string _selectedId;
     bool _battleHidden = false;
+    /// The icon gives way to whatever covers the floor, as the gold does.
+    bool _floorCovered = false;
     float _battleTimer = 0;
 
     base::Subscription _iconClicked;

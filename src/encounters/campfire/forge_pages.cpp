@@ -87,10 +87,9 @@ struct Answer {
 void BuildAnswer(CampfirePanel& panel, Ref<Node> layer, const Answer& answer, Overlay::Callback onClick) {
     const Vec2 position{answer.x, ConfirmButtonY};
     const Vec2 size{ConfirmButtonWidth, ConfirmButtonHeight};
-    const Ref<Label> label =
-        panel.MakeButton(layer, answer.name, position, size, answer.color, std::move(onClick)).label;
-    label->text = answer.sign;
-    label->fontSize = 46;
+    const Ref<Label> sign =
+        panel.MakeButton(layer, answer.name, position, size, answer.color, std::move(onClick), 46).label;
+    sign->text = answer.sign;
     Overlay::MakeText(layer, answer.name + "说明", {answer.x, ConfirmCaptionY}, {ConfirmButtonWidth, 28}, 20,
                       answer.caption, PanelInk::Hint);
 }

@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "run/state/run_state.h"
 #include "ui/text/battle_hud_font.h"
+#include "ui/text/button_caption.h"
 #include "ui/text/reward_text.h"
 
 namespace encounters {
@@ -146,12 +147,14 @@ void Overlay::ClearPage(Ref<Node> page) {
 }
 
 Overlay::TextButton Overlay::MakeButton(Ref<Node> parent, const std::string& label, Vec2 position, Vec2 size,
-                                        Color fallbackColor, Callback onClick) const {
+                                        Color fallbackColor, Callback onClick, std::optional<float> fontSize) const {
     const Ref<Image> image = MakeImage(parent, "按钮_" + label, place::Centred(position, size));
     image->sprite = Assets::Load<Sprite>(PlainButtonShape);
     PanelArt::Button(image, fallbackColor);
-    return {AddButton(image, std::move(onClick), ButtonStates), image,
-            MakeText(&image->Owner(), "字", {}, size, _kind.buttonFontSize, label, ui::PanelInk::ButtonLabel)};
+    const float captionSize = fontSize.value_or(_kind.buttonFontSize);
+    const Ref<Label> caption = MakeText(&image->Owner(), "字", {}, size, captionSize, label, ui::PanelInk::ButtonLabel);
+    ui::ButtonCaption::Apply(*caption, captionSize);
+    return {AddButton(image, std::move(onClick), ButtonStates), image, caption};
 }
 
 void Overlay::MakePageButtons(Ref<Node> parent, const CardPage& page, float y,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,9 +77,11 @@ public:
         engine::Ref<engine::Label> label;
     };
 
-    /// The node "按钮_" + label, in the button art or else the fallback colour, with the label "字".
+    /// The node "按钮_" + label, in the button art or else the fallback colour, with the caption "字" (see
+    /// `ui::ButtonCaption`) at the class's size unless another is given.
     TextButton MakeButton(engine::Ref<engine::Node> parent, const std::string& label, engine::Vec2 position,
-                          engine::Vec2 size, engine::Color fallbackColor, Callback onClick) const;
+                          engine::Vec2 size, engine::Color fallbackColor, Callback onClick,
+                          std::optional<float> fontSize = {}) const;
     /// "上一页" and "下一页" at this height, unless the page is the only one.
     void MakePageButtons(engine::Ref<engine::Node> parent, const CardPage& page, float y,
                          const std::function<void(int pageIndex)>& turnTo) const;

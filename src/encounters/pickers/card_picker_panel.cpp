@@ -70,10 +70,6 @@ void CardPickerPanel::BuildUi(const std::string& title, const std::string& hint)
     _summary = MakeText(Root(), "进度", {0, SummaryY}, {1500, 40}, 26, "", {0.85f, 0.87f, 0.92f, 1});
     _doneLabel =
         MakeButton(Root(), "完成", {0, DoneButtonY}, {260, 64}, button_color::Neutral, [this] { Close(); }).label;
-    // The label that counts the picks needs two lines; at this width they break at its comma.
-    _doneLabel->Owner().transform.size = {170, 52};
-    _doneLabel->bestFit = true;
-    _doneLabel->maxFontSize = Kind.buttonFontSize;
     RefreshProgress();
 }
 
@@ -148,9 +144,9 @@ Ref<CardView> CardPickerPanel::MakeBoundFace(Ref<Node> page, int index) {
 
 CardPickerPanel::Slot CardPickerPanel::BuildTextSlot(Ref<Node> page, int index, Vec2 position, Vec2 size,
                                                      float fontSize) {
-    const TextButton made = MakeButton(page, _cards[index]->DisplayNameWithUpgrade(), position, size,
-                                       {0.22f, 0.22f, 0.26f, 1}, [this, index] { ClickCard(index); });
-    made.label->fontSize = fontSize;
+    const TextButton made = MakeButton(
+        page, _cards[index]->DisplayNameWithUpgrade(), position, size, {0.22f, 0.22f, 0.26f, 1},
+        [this, index] { ClickCard(index); }, fontSize);
     if (!_state.IsEligible(index)) made.label->color = ui::PanelInk::SoldOut;
     return {made.button, made.label, {}};
 }

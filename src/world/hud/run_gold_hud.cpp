@@ -2,6 +2,7 @@
 
 #include "base/guarded.h"
 #include "battle/launch/battle_launcher.h"
+#include "encounters/overlay/floor_cover.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/widgets/builders.h"
 #include "run/state/run_state.h"
@@ -25,8 +26,8 @@ engine::Ref<RunGoldHud> instance;
 
 }  // namespace
 
-bool GoldHudBattleVisibility::Step(bool anyBattleRunning) {
-    const bool hide = ShouldHide(anyBattleRunning);
+bool GoldHudVisibility::Step(bool anyBattleRunning, bool floorCovered) {
+    const bool hide = ShouldHide(anyBattleRunning, floorCovered);
     return std::exchange(Hidden, hide) != hide;
 }
 
@@ -79,7 +80,7 @@ void RunGoldHud::OnEnable() {
     if (persistent && !instance) instance = this;
     _goldChanged = RunState::GoldChanged.Subscribe([this] { Refresh(); });
     Refresh();
-    SyncBattleVisibility();
+    SyncVisibility();
 }
 
 void RunGoldHud::OnDisable() {
@@ -87,13 +88,16 @@ void RunGoldHud::OnDisable() {
     if (instance == this) instance = {};
 }
 
-void RunGoldHud::SyncBattleVisibility() {
-    if (!_visibility.Step(battle::BattleLauncher::AnyBattleRunning())) return;
+void RunGoldHud::SyncVisibility() {
+    const bool inBattle = battle::BattleLauncher::AnyBattleRunning();
+    if (!_visibility.Step(inBattle, encounters::FloorCover::IsCovered())) return;
     if (_canvas) _canvas->SetActive(!_visibility.Hidden);
     if (!_visibility.Hidden) Refresh();
     if (!logHud) return;
-    base::LogInfo("{}战斗{}（现在 RunState.Gold={}）", Tag,
-                  _visibility.Hidden ? "进行中 → 隐藏金币" : "结束 → 恢复显示并刷新", RunState::Gold());
+    const char* change = !_visibility.Hidden ? "战斗结束、楼层也没被盖住 → 恢复显示并刷新"
+                         : inBattle          ? "战斗进行中 → 隐藏金币"
+                                             : "楼层被面板、取名或黑幕盖住 → 隐藏金币";
+    base::LogInfo("{}{}（现在 RunState.Gold={}）", Tag, change, RunState::Gold());
 }
 
 }  // namespace world

@@ -10,13 +10,15 @@ class Label;
 
 namespace world {
 
-/// The gold overlay gives way to a battle.
-struct GoldHudBattleVisibility {
+/// The gold overlay gives way to a battle, whose screen shows its own numbers, and to whatever covers the floor.
+struct GoldHudVisibility {
     bool Hidden = false;
 
-    static constexpr bool ShouldHide(bool anyBattleRunning) { return anyBattleRunning; }
+    static constexpr bool ShouldHide(bool anyBattleRunning, bool floorCovered) {
+        return anyBattleRunning || floorCovered;
+    }
     /// True when `Hidden` has changed.
-    bool Step(bool anyBattleRunning);
+    bool Step(bool anyBattleRunning, bool floorCovered);
 };
 
 /// Keeps the run's gold in the screen's top left corner while the player walks a floor.
@@ -42,15 +44,16 @@ private:
     void OnEnable() override;
     /// A run that begins or is restored as the scene wakes raises no event.
     void OnStart() override { Refresh(); }
-    void OnUpdate() override { SyncBattleVisibility(); }
+    /// After every update, so that it is gone in the very frame in which a panel or the curtain comes up.
+    void OnLateUpdate() override { SyncVisibility(); }
     void OnDisable() override;
 
     void Build();
-    void SyncBattleVisibility();
+    void SyncVisibility();
 
     engine::Ref<engine::Node> _canvas;
     engine::Ref<engine::Label> _label;
-    GoldHudBattleVisibility _visibility;
+    GoldHudVisibility _visibility;
     base::Subscription _goldChanged;
 };
 

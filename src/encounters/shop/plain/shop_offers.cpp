@@ -68,14 +68,7 @@ Ref<engine::Label> MakeDescriptionLine(const ShopWidgets& widgets, std::string n
 
 Overlay::TextButton MakeBuyButton(const ShopWidgets& widgets, const PanelBox& box, const ShopOffers::BuyHandler& buy,
                                   int itemIndex) {
-    const Overlay::TextButton button = widgets.Button("买", box, BuyColor, [buy, itemIndex] { buy(itemIndex); });
-    // A price that the gold cannot pay is wider than a row's button.
-    engine::Label& price = *button.label;
-    price.wrap = false;
-    price.bestFit = true;
-    price.maxFontSize = price.fontSize;
-    price.Owner().transform.size.x -= 12;
-    return button;
+    return widgets.Button("买", box, BuyColor, [buy, itemIndex] { buy(itemIndex); });
 }
 
 }  // namespace

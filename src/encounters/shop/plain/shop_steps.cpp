@@ -83,8 +83,12 @@ void ShowFreeCardStep(const ShopWidgets& step, const run::CardList& choices, con
                                         rules::CardDisplayResolver::DescribePrinted(card, false));
         const auto label =
             step.Button(text, ShopLayout::CouponCell(i), CouponButtonColor, [choose, card] { choose(card); }).label;
+        // A choice reads like a small card, with its name, rarity and effect on lines of their own: not a caption.
+        label->Owner().transform = engine::place::Inset(12, 0);
+        label->bestFit = false;
+        label->wrap = true;
+        label->overflow = engine::TextOverflow::Shown;
         label->fontSize = 15;
-        label->Owner().transform.size.x -= 24;
     }
     EndStep(step);
 }
