@@ -2,7 +2,9 @@
 
 #include "documents/inbox/mail_inbox.h"
 #include "encounters/pickers/boss_relic_panel.h"
+#include "engine/assets/assets.h"
 #include "engine/clock.h"
+#include "engine/dialogue_tree/tree.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/body.h"
 #include "run/state/run_state.h"
@@ -227,7 +229,7 @@ void ExpectFloorHud(const TestFloor& game, bool shown) {
     EXPECT_EQ(static_cast<bool>(game.Find("MailIconButton")), shown) << "the inbox's icon";
 }
 
-TEST(FloorHud, GivesWayToAPanelNameEntryAndTheCurtainAndComesBackAfter) {
+TEST(FloorHud, GivesWayToAPanelNameEntryTheCurtainAndAStoryPictureAndComesBackAfter) {
     TestFloor game;
     const struct {
         const char* name;
@@ -237,7 +239,15 @@ TEST(FloorHud, GivesWayToAPanelNameEntryAndTheCurtainAndComesBackAfter) {
         {"name entry", [] { save::NameInputScreen::Open(); }, [&] { game.ClickText("取消"); }},
         {"curtain", [] { Scenes::FindFirst<MapPlayerMover>()->StartRoutine(ui::SceneCurtain::FadeToBlack(0.25f)); },
          [] { Scenes::FindFirst<MapPlayerMover>()->StartRoutine(ui::SceneCurtain::FadeFromBlack(0.25f)); }},
+        {"a dialogue's full-screen picture",
+         [] {
+             DialogueManager::Instance()->OpenTreeAsset(engine::Assets::Load<engine::DialogueTree>("Dialogues/开场图"));
+         },
+         [&] { game.ContinueDialogue(); }},
     };
+    game.WriteAsset("Dialogues/开场图.json", R"({"class": "DialogueTree", "script": [
+        {"do": {"class": "SetImage", "targetName": "StoryPicture", "sprite": "Art/Story/开场"}}, {"say": "六点五十。"},
+        {"do": {"class": "SetImage", "targetName": "StoryPicture", "visible": false}}]})");
     game.Enter(R"({"template": "Templates/充电桩", "name": "充电桩", "position": [3.5, -3.2]})");
     ui::UIManager::Instance();
     for (const auto& cover : covers) {

@@ -5,8 +5,8 @@
 
 namespace world {
 
-/// A picture on the dialogue box, which outlives scenes. It hides itself at a scene change, since a dialogue that was
-/// cut short never reaches the step that would have hidden it.
+/// A full-screen picture on the dialogue box, which outlives scenes; while shown it covers the floor. It hides itself
+/// at a scene change, since a dialogue that was cut short never reaches the step that would have hidden it.
 class StoryPicture final : public engine::Component {
 private:
     void OnEnable() override;
