@@ -4,7 +4,6 @@
 #include "documents/clue_board/clue_board_database.h"
 #include "documents/text/document_font.h"
 #include "engine/widgets/builders.h"
-#include "ui/text/button_caption.h"
 
 namespace documents {
 namespace {
@@ -147,8 +146,7 @@ Ref<Button> ClueBoardLayout::CreateImageButton(const std::string& text, std::str
                                                Vec2 size, float fontSize, std::function<void()> onClick) {
     const Ref<Image> face =
         MakeArt(_page, "Button_" + text, place::Centred(position, size), artPath, {0.96f, 0.62f, 0.94f});
-    const Ref<Label> caption = MakeLabel(&face->Owner(), "Label", place::Stretched(), text, TabInk, {.font = _font});
-    ui::ButtonCaption::Apply(*caption, fontSize);
+    MakeLabel(&face->Owner(), "Label", place::Inset(6, 4), text, TabInk, CentredLine(fontSize))->font = _font;
     return AddButton(face, std::move(onClick), ButtonStates);
 }
 

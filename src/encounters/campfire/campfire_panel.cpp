@@ -40,7 +40,10 @@ constexpr int ChoiceButtonCount = 3;
 constexpr float ChoiceButtonMinGap = 24;
 constexpr float ChoiceButtonHintGap = 40;
 constexpr float ChoiceButtonPanelMargin = 40;
-constexpr float ChoiceLabelFontSize = 36;
+constexpr float ChoiceLabelPaddingX = 24;
+constexpr float ChoiceLabelMaxWidth = ChoiceButtonWidth - 2 * ChoiceLabelPaddingX;
+constexpr float ChoiceLabelBaseFontSize = 36;
+constexpr float ChoiceLabelMinFontSize = 20;
 
 constexpr Vec2 ChoiceButtonPosition(int index) {
     return {0, ChoiceFirstButtonY - ChoiceButtonStepY * static_cast<float>(index)};
@@ -66,6 +69,15 @@ const Sprite* LoadChoiceButtonSprite() {
                          CampfirePanel::ChoiceButtonSpritePath);
     }
     return *choiceButtonSprite;
+}
+
+/// The choices keep a wider margin than other captions, and a larger smallest size.
+void ApplyChoiceLabelStyle(Label& label) {
+    label.Owner().transform = place::Centred({}, {ChoiceLabelMaxWidth, ChoiceButtonHeight});
+    label.fontSize = label.maxFontSize = ChoiceLabelBaseFontSize;
+    label.minFontSize = ChoiceLabelMinFontSize;
+    label.bestFit = true;
+    label.wrap = false;
 }
 
 /// Why the player may not rest; none when they may.
@@ -127,10 +139,10 @@ void CampfirePanel::BuildUi(int healAmount) {
 
 Overlay::TextButton CampfirePanel::MakeChoiceButton(int index, const std::string& label, Color fallbackColor,
                                                     Callback onClick) {
-    const TextButton made =
-        MakeButton(_choicePage, label, ChoiceButtonPosition(index), {ChoiceButtonWidth, ChoiceButtonHeight},
-                   fallbackColor, std::move(onClick), ChoiceLabelFontSize);
+    const TextButton made = MakeButton(_choicePage, label, ChoiceButtonPosition(index),
+                                       {ChoiceButtonWidth, ChoiceButtonHeight}, fallbackColor, std::move(onClick));
     PanelArt::Apply(made.image, LoadChoiceButtonSprite());
+    ApplyChoiceLabelStyle(*made.label);
     return made;
 }
 

@@ -12,7 +12,7 @@
 namespace encounters {
 namespace {
 
-/// From the request being carried out until the close is; it never makes a screen manager.
+/// Counts from the frame the screen manager opens it until it is closed. Asking never makes a manager.
 bool IsNameEntryOpen() {
     return ui::UIManager::HasInstance() && ui::UIManager::Instance()->IsOpen(ui::ScreenIds::PlayerNameInput);
 }

@@ -14,6 +14,7 @@
 #include "save/save_system.h"
 #include "ui/manager/ui_manager.h"
 #include "ui/screens/screen_ids.h"
+#include "ui/screens/ui_input.h"
 #include "world/dialogue/dialogue_manager.h"
 
 namespace save {
@@ -43,18 +44,6 @@ void ShowHint(Ref<Label> label, std::string text, engine::Color color) {
     label->color = color;
 }
 
-/// The id of an open screen other than this one that stops the clock, or empty.
-std::string OtherScreenHoldingThePause() {
-    if (!UIManager::HasInstance()) return "";
-    const Ref<UIManager> manager = UIManager::Instance();
-    for (const std::string& id : manager->Stack().OpenIds()) {
-        if (id == ScreenIds::PlayerNameInput || !manager->IsVisible(id)) continue;
-        const auto screen = manager->Get<ui::UIScreenBehaviour>(id);
-        if (screen && screen->State().timeMode >= ui::UITimeMode::Paused) return id;
-    }
-    return "";
-}
-
 bool IsLandingContinue() {
     const std::shared_ptr<SaveSystem> system = SaveSystem::Instance();
     return system && system->IsLandingContinue();
@@ -74,8 +63,7 @@ std::string NameInputScreen::WhyNotNow() {
     if (world::DialogueManager::IsAnyDialogueOpen()) return "对话进行中，等对话结束再改名。";
     if (battle::BattleLauncher::AnyBattleRunning()) return "战斗进行中，等战斗结束再改名。";
     if (IsLandingContinue()) return "继续委托还没落地（可能马上要重开一场战斗），等它落地再改名。";
-    if (const std::string id = OtherScreenHoldingThePause(); !id.empty())
-        return base::Format("界面「{}」正暂停着游戏，等它关掉再改名。", id);
+    if (!NameInputScreen::IsOpen() && ui::UIInput::IsTimePaused()) return "另一个界面正暂停着游戏，等它关掉再改名。";
     if (encounters::Overlay::AnyOpen()) return "面板还开着，等它关掉再改名。";
     return "";
 }

@@ -1,5 +1,7 @@
 #include "world/hud/run_gold_hud.h"
 
+#include <utility>
+
 #include "base/guarded.h"
 #include "battle/launch/battle_launcher.h"
 #include "encounters/overlay/floor_cover.h"
@@ -26,7 +28,7 @@ engine::Ref<RunGoldHud> instance;
 
 }  // namespace
 
-bool GoldHudVisibility::Step(bool anyBattleRunning, bool floorCovered) {
+bool GoldHudBattleVisibility::Step(bool anyBattleRunning, bool floorCovered) {
     const bool hide = ShouldHide(anyBattleRunning, floorCovered);
     return std::exchange(Hidden, hide) != hide;
 }
@@ -93,10 +95,11 @@ void RunGoldHud::SyncVisibility() {
     if (!_visibility.Step(inBattle, encounters::FloorCover::IsCovered())) return;
     if (_canvas) _canvas->SetActive(!_visibility.Hidden);
     if (!_visibility.Hidden) Refresh();
+    const bool forBattle = std::exchange(_hiddenForBattle, _visibility.Hidden && inBattle);
     if (!logHud) return;
-    const char* change = !_visibility.Hidden ? "战斗结束、楼层也没被盖住 → 恢复显示并刷新"
-                         : inBattle          ? "战斗进行中 → 隐藏金币"
-                                             : "楼层被面板、取名或黑幕盖住 → 隐藏金币";
+    const char* change = _visibility.Hidden ? (inBattle ? "战斗进行中 → 隐藏金币" : "楼层被盖住 → 隐藏金币")
+                         : forBattle ? "战斗结束 → 恢复显示并刷新"
+                                     : "楼层不再被盖住 → 恢复显示并刷新";
     base::LogInfo("{}{}（现在 RunState.Gold={}）", Tag, change, RunState::Gold());
 }
 

@@ -11,7 +11,7 @@ class Label;
 namespace world {
 
 /// The gold overlay gives way to a battle, whose screen shows its own numbers, and to whatever covers the floor.
-struct GoldHudVisibility {
+struct GoldHudBattleVisibility {
     bool Hidden = false;
 
     static constexpr bool ShouldHide(bool anyBattleRunning, bool floorCovered) {
@@ -53,7 +53,9 @@ private:
 
     engine::Ref<engine::Node> _canvas;
     engine::Ref<engine::Label> _label;
-    GoldHudVisibility _visibility;
+    GoldHudBattleVisibility _visibility;
+    /// Whether it was a battle that hid the gold, for the log.
+    bool _hiddenForBattle = false;
     base::Subscription _goldChanged;
 };
 
