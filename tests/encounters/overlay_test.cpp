@@ -162,6 +162,8 @@ TEST_F(OverlayFrame, EveryButtonCaptionStaysOnOneLineInsideItsButton) {
     OpenPicker({});
     game.Step();
     EXPECT_EQ(game.TextOf("按钮_完成"), "完成（已选 0/1，剩下的不要了）");
+    // The longest caption of all is not to be made small to fit: its button is wide enough.
+    EXPECT_EQ(game.Find("按钮_完成")->GetInChildren<engine::Label>()->CurrentLayout().FontSize(), 24);
     Screenshots("picker_done_caption");
 }
 

@@ -69,7 +69,7 @@ void CardPickerPanel::BuildUi(const std::string& title, const std::string& hint)
     if (!_cards.empty()) BuildPages();
     _summary = MakeText(Root(), "进度", {0, SummaryY}, {1500, 40}, 26, "", {0.85f, 0.87f, 0.92f, 1});
     _doneLabel =
-        MakeButton(Root(), "完成", {0, DoneButtonY}, {260, 64}, button_color::Neutral, [this] { Close(); }).label;
+        MakeButton(Root(), "完成", {0, DoneButtonY}, DoneButtonSize, button_color::Neutral, [this] { Close(); }).label;
     RefreshProgress();
 }
 

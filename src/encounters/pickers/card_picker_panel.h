@@ -20,6 +20,8 @@ public:
 
     static constexpr float SummaryY = -350;
     static constexpr float DoneButtonY = -412;
+    /// Wide enough for "完成（已选 0/1，剩下的不要了）" at its full size, and clear of the page buttons beside it.
+    static constexpr engine::Vec2 DoneButtonSize{400, 64};
     static constexpr float SelectedFaceAlpha = 0.32f;
     static constexpr float IneligibleFaceAlpha = 0.45f;
 
