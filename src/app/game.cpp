@@ -10,6 +10,7 @@
 #include "documents/mail/mail_database.h"
 #include "documents/module.h"
 #include "encounters/module.h"
+#include "encounters/rewards/run_reward_collector.h"
 #include "rules/module.h"
 #include "run/module.h"
 #include "run/state/run_starter.h"
@@ -63,6 +64,7 @@ void PlugHooks() {
     battle::LaunchHooks::Current().captureSavePoint = save::SavePointCapture::CaptureForBattle;
     ui::SceneInteractionSave::Handler = save::SceneEventSave::Request;
     world::DialogueManager::IsNameEntryOpen = save::NameInputScreen::IsOpen;
+    encounters::RunRewardCollector::MustWaitForPanel = world::DialogueManager::IsAnyDialogueOpenOrWaiting;
     run::RunStarter::ClearReadStateForLocked = documents::MailDatabase::ClearReadStateForLocked;
 }
 

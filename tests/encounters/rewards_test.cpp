@@ -246,6 +246,34 @@ TEST_F(Collector, EveryEncounterIsHeardExactlyOnce) {
     EXPECT_EQ(monster->RewardRequested.SubscriberCount(), 1);
 }
 
+TEST_F(Collector, WhileThePlayerReadsThePanelWaitsAndTakesNoSecondReward) {
+    bool reading = true;
+    RunRewardCollector::MustWaitForPanel = [&] { return reading; };
+    monster->Lose(RewardTier::Boss);
+    EXPECT_EQ(RunState::Gold(), 280) << "the gold is paid at once";
+    game.Step(3);
+    EXPECT_FALSE(RewardPanel::Instance());
+    monster->Lose(RewardTier::Boss);
+    EXPECT_EQ(RunState::Gold(), 280);
+
+    reading = false;
+    game.Step(2);
+    ASSERT_TRUE(RewardPanel::Instance());
+    game.Click(Offers()[0]);
+    game.Click("按钮_跳过");
+    EXPECT_EQ(RunState::DeckInstances().size(), 12u);
+    EXPECT_THAT(saves, ElementsAre(ui::SceneInteractionKind::RewardFlowEnd));
+}
+
+TEST_F(Collector, LeavingTheSceneWhileThePanelWaitsEndsTheRewardWithASave) {
+    RunRewardCollector::MustWaitForPanel = [] { return true; };
+    monster->Lose(RewardTier::Normal);
+    game.LoadScene("Next", "[]");
+    EXPECT_THAT(saves, ElementsAre(ui::SceneInteractionKind::RewardFlowEnd));
+    EXPECT_FALSE(RewardPanel::Instance());
+    EXPECT_EQ(RunState::DeckInstances().size(), 11u);
+}
+
 TEST_F(Collector, LeavingTheSceneEndsTheRewardWithASave) {
     monster->Lose(RewardTier::Normal);
     game.LoadScene("Next", "[]");

@@ -156,14 +156,55 @@ TEST(Floor, ABeatenBossSpeaksAboveEverythingButOnlyAfterAVictory) {
     ASSERT_EQ(DialogueManager::Instance()->CurrentDialogueId(), "遗言");
     const auto box = engine::Scenes::FindAllByClassName("DialogueBoxView", engine::Inactive::Include).at(0);
     EXPECT_EQ(box->Owner().Get<engine::Canvas>()->sortingOrder, 451);
-    game.Screenshot("floor_boss_beaten");
 
-    game.SkipReward();
     game.ContinueDialogue();
     game.Step(3);
     EXPECT_EQ(box->Owner().Get<engine::Canvas>()->sortingOrder, 1);
     EXPECT_FALSE(engine::Scenes::FindFirst<BossVictoryDialogueDriver>());
+    game.SkipReward();
     EXPECT_TRUE(game.CanWalk());
+}
+
+TEST(Floor, TheSpoilsOfABossWaitUntilItHasHadItsSay) {
+    TestFloor game;
+    game.WriteTree("遗言");
+    game.Enter(R"({"template": "Templates/首领", "position": [12, -3.2],
+                   "overrides": {"BossVictoryDialogue": {"tree": "Dialogues/遗言"}}})");
+    std::vector<ui::SceneInteractionKind> saves;
+    ui::SceneInteractionSave::Handler = [&](ui::SceneInteractionKind kind) {
+        saves.push_back(kind);
+        return true;
+    };
+    const size_t deckSize = RunState::DeckInstances().size();
+    const int gold = RunState::Gold();
+    game.Encounter("首领")->TriggerEncounter();
+    game.WinBattle();
+    ASSERT_TRUE(game.StepUntil([&] { return game.Find("WaitInput") != nullptr; }));
+    EXPECT_EQ(game.TextOf("Speech"), "我是Un-a。");
+    EXPECT_TRUE(game.CanReach("Speech"));
+    EXPECT_FALSE(game.Sees("Boss 战利品"));
+    game.Screenshot("floor_boss_beaten");
+    // The boss is saved as beaten, with its gold, before a word of it is read.
+    EXPECT_GT(RunState::Gold(), gold);
+    EXPECT_THAT(saves, ElementsAre(ui::SceneInteractionKind::BattleWrapUp));
+
+    // Where the middle card of the spoils is to be.
+    game.Click(engine::Vec2{960, 540 + encounters::RewardPanel::CardCenterY});
+    game.Step(2);
+    EXPECT_FALSE(DialogueManager::IsAnyDialogueOpen());
+    EXPECT_EQ(RunState::DeckInstances().size(), deckSize);
+    ASSERT_TRUE(encounters::RewardPanel::Instance());
+    EXPECT_TRUE(game.Sees("Boss 战利品"));
+    game.Screenshot("floor_boss_spoils");
+
+    game.Click(engine::Vec2{960, 540 + encounters::RewardPanel::CardCenterY});
+    EXPECT_EQ(RunState::DeckInstances().size(), deckSize + 1);
+    game.ClickText("跳过");
+    EXPECT_FALSE(encounters::RewardPanel::Instance());
+    EXPECT_THAT(saves, ElementsAre(ui::SceneInteractionKind::BattleWrapUp, ui::SceneInteractionKind::RewardFlowEnd,
+                                   ui::SceneInteractionKind::RewardFlowEnd));
+    EXPECT_TRUE(game.CanWalk());
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
 }
 
 TEST_F(Encounters, NoGroupRepeatsUntilAllHaveBeenBeaten) {

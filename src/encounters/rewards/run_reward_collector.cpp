@@ -1,5 +1,7 @@
 #include "encounters/rewards/run_reward_collector.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "base/numbers.h"
 #include "encounters/rewards/elite_relic_draw.h"
@@ -43,6 +45,7 @@ Ref<RunRewardCollector> RunRewardCollector::Instance() {
 void RunRewardCollector::ResetStatics() {
     instance = {};
     IRewardSource::Spawned.Clear();
+    MustWaitForPanel = nullptr;
 }
 
 void RunRewardCollector::VisitFields(engine::FieldVisitor& visit) {
@@ -69,6 +72,11 @@ void RunRewardCollector::OnDisable() {
     _spawned.Reset();
     _hooked.clear();
     if (instance == this) instance = {};
+    // As an open panel does when the scene goes, a waiting one ends the flow with nothing claimed.
+    if (const std::optional<std::string> encounter = std::exchange(_waitingFor, std::nullopt)) {
+        _panelWait.Stop();
+        EndFlow(*encounter);
+    }
 }
 
 void RunRewardCollector::HookAll() {
@@ -82,7 +90,7 @@ void RunRewardCollector::Hook(Ref<IRewardSource> source) {
 }
 
 void RunRewardCollector::HandleReward(const EncounterRewardContext& context) {
-    if (RewardPanel::Instance()) {
+    if (RewardPanel::Instance() || _waitingFor) {
         return Info("已经有一个奖励面板开着 → 这次奖励请求被忽略（金币/保底/卡牌/遗物标记都不动）。");
     }
     const RewardTier tier = context.Pool ? context.Pool->rewardTier : debugTier;
@@ -111,6 +119,23 @@ run::RewardRoll RunRewardCollector::RollElite() {
 
 void RunRewardCollector::OpenPanel(const run::RewardRoll& roll, const std::string& encounter) {
     if (!roll.HasCards()) return Info(encounter + "：这次没有卡牌候选（卡牌奖励池是空的？）→ 不发三选一面板。");
+    if (MustWaitForPanel && MustWaitForPanel()) {
+        // What is said comes before the spoils: a panel above the dialogue would hide it and take its clicks.
+        Info(encounter + "：对话还没结束 → 奖励面板等对话结束后再打开。");
+        _waitingFor = encounter;
+        _panelWait = StartRoutine(ShowPanelWhenFree(roll, encounter));
+        return;
+    }
+    ShowPanel(roll, encounter);
+}
+
+engine::Routine RunRewardCollector::ShowPanelWhenFree(run::RewardRoll roll, std::string encounter) {
+    while (MustWaitForPanel && MustWaitForPanel()) co_await engine::NextFrame{};
+    _waitingFor.reset();
+    ShowPanel(roll, encounter);
+}
+
+void RunRewardCollector::ShowPanel(const run::RewardRoll& roll, const std::string& encounter) {
     // Whoever heard of the gold may have opened one since the request came in.
     if (RewardPanel::Instance()) {
         return Info("已经有一个奖励面板开着 → 这次的奖励请求被忽略（第二份不会发；避免扣了没处领）。");
@@ -124,10 +149,15 @@ void RunRewardCollector::OpenPanel(const run::RewardRoll& roll, const std::strin
         GrantClaim(roll, claim);
     };
     const auto onClosed = [self, encounter] {
-        if (self) self->Info(encounter + "的奖励处理完毕（回到地图）。" + RunState::Describe());
+        if (self) return self->EndFlow(encounter);
         ui::SceneInteractionSave::Request(ui::SceneInteractionKind::RewardFlowEnd);
     };
     RewardPanel::Open(roll, onClaimed, onClosed, rewardPanelBackground, rewardPanelButton);
+}
+
+void RunRewardCollector::EndFlow(const std::string& encounter) const {
+    Info(encounter + "的奖励处理完毕（回到地图）。" + RunState::Describe());
+    ui::SceneInteractionSave::Request(ui::SceneInteractionKind::RewardFlowEnd);
 }
 
 void RunRewardCollector::HandleClaim(const run::RewardRoll& roll, const RewardClaim& claim) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "battle/enemies/monster_pool.h"
 #include "encounters/rewards/encounter_reward_context.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "run/rewards/reward_roll.h"
 
 namespace encounters {
@@ -13,8 +16,14 @@ struct RewardClaim;
 
 /// Turns the victories of a floor's encounters into rewards: rolls one, pays its gold, and grants what the player
 /// claims in the reward panel. A floor has one; a second switches itself off. Unclaimed rewards are not kept.
+///
+/// The gold is paid as the request comes in, but while the player has something to read first the panel waits for
+/// it to go, and until it opens further requests are ignored as they are while it is open.
 class RunRewardCollector final : public engine::Component {
 public:
+    /// Hook: whether something that the player must read first, such as a dialogue, is showing or about to show.
+    static inline std::function<bool()> MustWaitForPanel;
+
     const rules::CardRewardPool* cardPool = nullptr;
     /// What elites drop from; without one they drop no relic.
     const run::RelicPool* relicPool = nullptr;
@@ -45,6 +54,9 @@ private:
     run::RewardRoll Roll(battle::RewardTier tier, const run::RelicPool* relics) const;
     run::RewardRoll RollElite();
     void OpenPanel(const run::RewardRoll& roll, const std::string& encounter);
+    void ShowPanel(const run::RewardRoll& roll, const std::string& encounter);
+    engine::Routine ShowPanelWhenFree(run::RewardRoll roll, std::string encounter);
+    void EndFlow(const std::string& encounter) const;
 
     void LogState() const;
     void ResetRelicMarks() const;
@@ -56,6 +68,9 @@ private:
     std::map<int, base::Subscription> _hooked;
     /// Refilled with the choices of each elite roll.
     run::RelicPool* _rollPool = nullptr;
+    /// The encounter whose panel waits to open, while one does.
+    std::optional<std::string> _waitingFor;
+    engine::RoutineHandle _panelWait;
 };
 
 }  // namespace encounters

@@ -1,5 +1,7 @@
 #include "world/dialogue/dialogue_manager.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/numbers.h"
 #include "engine/clock.h"
@@ -46,6 +48,13 @@ Ref<DialogueManager> DialogueManager::Instance() {
 
 bool DialogueManager::IsAnyDialogueOpen() {
     return instance && instance->IsDialogueOpen();
+}
+
+bool DialogueManager::IsAnyDialogueOpenOrWaiting() {
+    if (!instance) return false;
+    // A waiting dialogue whose host went with its scene will never play.
+    return instance->IsDialogueOpen() ||
+           std::ranges::any_of(instance->_pending, [](const PendingDialogue& waiting) { return !!waiting.controller; });
 }
 
 void DialogueManager::ResetStatics() {

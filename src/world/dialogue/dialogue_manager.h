@@ -33,6 +33,8 @@ public:
     static engine::Ref<DialogueManager> Instance();
     /// Never makes the manager.
     static bool IsAnyDialogueOpen();
+    /// Also true while a dialogue waits for a screen to let go of the pause. Never makes the manager.
+    static bool IsAnyDialogueOpenOrWaiting();
     static void ResetStatics();
 
     // True when the dialogue has started or is queued; it may even have ended already, so subscribe first. Without an
