@@ -139,6 +139,22 @@ TEST_F(Campfire, OnlyTheConfirmedCardIsUpgraded) {
     EXPECT_FALSE(CampfirePanel::Instance());
 }
 
+TEST_F(Campfire, TheSecondHalfOfADoubleClickOnTheForgePicksNoCard) {
+    Enter();
+    // The starting deck's eleventh card comes to lie where the forge's button was.
+    const Vec2 forge = test::Target(ForgeButton).Centre().value();
+    game.DoubleClick(forge);
+    EXPECT_TRUE(game.Find("牌面网格"));
+    EXPECT_FALSE(game.Sees("锻造：确认要把这张牌强化吗？"));
+    EXPECT_EQ(game.log.Count("[火堆] 点击被忽略：这一页才出现"), 1);
+    EXPECT_THAT(game.log.Problems(), IsEmpty());
+
+    game.Wait(1);
+    game.Click(forge);
+    EXPECT_TRUE(game.Sees("锻造：确认要把这张牌强化吗？"));
+    EXPECT_TRUE(game.Sees("义体解放"));
+}
+
 TEST_F(Campfire, TheForgeTurnsItsPages) {
     while (RunState::DeckInstances().size() < 30) RunState::AddCard(test::NewCard("心流"));
     RunState::AddCard(test::NewCard("心流+"));

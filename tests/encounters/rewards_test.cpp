@@ -79,6 +79,20 @@ TEST_F(Rewards, SkippingPassesOneStepAtATime) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(Rewards, ADoubleClickOnSkipPassesOnlyTheCards) {
+    Open(FullRoll());
+    game.DoubleClick("按钮_跳过");
+    EXPECT_TRUE(game.Sees("遗物「保温杯」"));
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(game.log.Count("[奖励面板] 点击被忽略"), 1);
+    EXPECT_THAT(game.log.Problems(), IsEmpty());
+
+    game.Wait(1);
+    game.Click("按钮_跳过");
+    EXPECT_THAT(claims, IsEmpty());
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(Rewards, StepsWithNothingInThemAreLeftOut) {
     Open({});
     EXPECT_EQ(closed, 1);

@@ -25,11 +25,17 @@ class Driver : public TestEngine {
 public:
     explicit Driver(WindowSize size = {}, engine::StartupHooks hooks = {}, std::string_view firstScene = EmptyScene);
 
+    /// While this answers true, a press or a touch waits for it to stop, as a player waits for a screen to settle; the
+    /// test fails when that takes ten seconds. Unset, or inside `InOneFrame`, nothing waits.
+    std::function<bool()> holdsPresses;
+
     // The mouse.
 
     void MoveMouse(const Target& target);
     void Click(const Target& target, engine::MouseButton button = engine::MouseButton::Left);
     void RightClick(const Target& target) { Click(target, engine::MouseButton::Right); }
+    /// Two left clicks at one point, as fast as the window takes them: the second neither moves nor waits.
+    void DoubleClick(const Target& target);
     /// Clicks where a visible label has exactly this text.
     void ClickText(std::string_view text);
     void Press(const Target& target, engine::MouseButton button = engine::MouseButton::Left);
@@ -91,6 +97,7 @@ public:
 private:
     /// None, with the test failed, when the target cannot be reached.
     std::optional<engine::Vec2> Aim(const Target& target) const;
+    void AwaitPress();
     void SendMouseMove(engine::Vec2 point);
     void SendMouseButton(engine::MouseButton button, bool down);
 

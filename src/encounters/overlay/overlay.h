@@ -46,9 +46,15 @@ public:
 
     static constexpr int SortingOrder = 32000;
     static constexpr engine::Vec2 BackgroundSize{1700, 900};
+    /// Real seconds after an overlay opens, or puts up buttons or cards that it was not showing, in which none of its
+    /// buttons and cards takes a click. The window library takes two clicks within half a second for a double click,
+    /// and the second half of one would otherwise press whatever the first had just put under the pointer.
+    static constexpr double ClickPauseSeconds = 0.5;
 
     /// Whether an overlay of any class is open.
     static bool AnyOpen() { return !OpenOverlays().empty(); }
+    /// Whether an open overlay is taking no clicks just now, its page being too new.
+    static bool AnyHoldsClicks();
     static void ResetStatics();
 
     bool IsOpen() const { return _open; }
@@ -135,10 +141,17 @@ protected:
     virtual void OnClosing() {}
 
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
 private:
     static std::vector<engine::Ref<Overlay>>& OpenOverlays();
+
+    /// Starts the pause whenever something that takes clicks has come into sight since the last frame, and keeps the
+    /// shield that swallows clicks over the canvas for as long as the pause lasts.
+    void WatchForNewClickables();
+    void RaiseClickShield(engine::Node& canvas);
+    void IgnoreClick() const;
 
     void BuildBase(const engine::Sprite* background);
     void NotifyClosed();
@@ -147,6 +160,10 @@ private:
     engine::Ref<engine::Node> _root;
     Callback _onClosed;
     PlayerFreeze _freeze;
+    /// The ids of the click handlers in sight at the last frame's end, in order.
+    std::vector<int> _clickables;
+    double _clickablesAppearedAt = 0;
+    engine::Ref<engine::Node> _clickShield;
     bool _open = false;
     bool _warnedNoPlayerBody = false;
 };
