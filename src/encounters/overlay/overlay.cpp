@@ -140,8 +140,8 @@ void Overlay::RaiseClickShield(Node& canvas) {
 
 void Overlay::IgnoreClick() const {
     const double age = Clock::RealTime() - _clickablesAppearedAt;
-    base::LogInfo(base::Format("{} 点击被忽略：这一页才出现 {} 秒（不到 {} 秒），算作上一下连点的余波。", _kind.logTag,
-                               base::Decimals(age, 2), ClickPauseSeconds));
+    base::LogInfo("{} 点击被忽略：这一页才出现 {} 秒（不到 {} 秒），算作上一下连点的余波。", _kind.logTag,
+                  base::Decimals(age, 2), ClickPauseSeconds);
 }
 
 void Overlay::Close() {

@@ -42,6 +42,10 @@ Ref<RunRewardCollector> RunRewardCollector::Instance() {
     return instance;
 }
 
+bool RunRewardCollector::IsAnyPanelWaiting() {
+    return instance && instance->_waitingFor.has_value();
+}
+
 void RunRewardCollector::ResetStatics() {
     instance = {};
     IRewardSource::Spawned.Clear();

@@ -35,6 +35,8 @@ public:
     const engine::Sprite* rewardPanelButton = nullptr;
 
     static engine::Ref<RunRewardCollector> Instance();
+    /// Whether a reward panel is waiting to open, once the player has read what comes first.
+    static bool IsAnyPanelWaiting();
     static void ResetStatics();
 
     void HandleReward(const EncounterRewardContext& context);
