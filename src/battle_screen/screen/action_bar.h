@@ -7,6 +7,7 @@
 #include "base/event.h"
 #include "battle_screen/screen/hud_context.h"
 #include "battle_screen/screen/hud_settings.h"
+#include "ui/screens/ui_input.h"
 
 namespace battle_screen {
 
@@ -14,9 +15,9 @@ inline constexpr std::string_view EnemyTurnText = "敌人行动中…";
 
 /// Real seconds from the start of a player turn in which no click or tap ends it. The enemies' whole round runs inside
 /// the press that ends a turn, so the second half of a double click or double tap would otherwise end the next turn as
-/// well, its hand unseen. The window library takes two clicks within half a second for a double click, and the longest
-/// a new hand takes to fly in is 0.4 s (five staggered draws), so a press that means the new turn comes later still.
-inline constexpr double EndTurnGuardSeconds = 0.5;
+/// well, its hand unseen. The longest a new hand takes to fly in is 0.4 s (five staggered draws), so a press that means
+/// the new turn comes later still.
+inline constexpr double EndTurnGuardSeconds = ui::DoubleClickSeconds;
 
 /// Whether a press this many seconds into the player's turn comes too soon to end it.
 constexpr bool IsTooSoonToEndTurn(double secondsIntoTurn) {

@@ -9,6 +9,7 @@
 #include "encounters/overlay/paging.h"
 #include "encounters/overlay/player_freeze.h"
 #include "engine/widgets/builders.h"
+#include "ui/screens/ui_input.h"
 
 namespace encounters {
 
@@ -47,9 +48,9 @@ public:
     static constexpr int SortingOrder = 32000;
     static constexpr engine::Vec2 BackgroundSize{1700, 900};
     /// Real seconds after an overlay opens, or puts up buttons or cards that it was not showing, in which none of its
-    /// buttons and cards takes a click. The window library takes two clicks within half a second for a double click,
-    /// and the second half of one would otherwise press whatever the first had just put under the pointer.
-    static constexpr double ClickPauseSeconds = 0.5;
+    /// buttons and cards takes a click: the second half of a double click would otherwise press whatever the first had
+    /// just put under the pointer.
+    static constexpr double ClickPauseSeconds = ui::DoubleClickSeconds;
 
     /// Whether an overlay of any class is open.
     static bool AnyOpen() { return !OpenOverlays().empty(); }
