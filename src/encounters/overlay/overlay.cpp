@@ -7,9 +7,7 @@
 #include "base/scope.h"
 #include "encounters/overlay/panel_art.h"
 #include "engine/assets/assets.h"
-#include "engine/clock.h"
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/pointer_events.h"
 #include "run/state/run_state.h"
 #include "ui/text/battle_hud_font.h"
 #include "ui/text/button_caption.h"
@@ -28,16 +26,6 @@ constexpr std::string_view PlainButtonShape = "Art/UI/Button";
 constexpr StateColors ButtonStates{
     .normal{0.86f, 0.86f, 0.86f, 1}, .highlighted{}, .pressed{0.7f, 0.7f, 0.7f, 1}, .selected{}};
 
-/// Takes every click, with any button or finger, that lands on its node.
-class ClickSink final : public Component, public IPointerClickHandler {
-public:
-    std::function<void()> clicked;
-
-    void OnPointerClick(const PointerEvent&) override {
-        if (const auto action = clicked) action();
-    }
-};
-
 }  // namespace
 
 std::string GoldLine(int gold) {
@@ -50,9 +38,8 @@ std::vector<Ref<Overlay>>& Overlay::OpenOverlays() {
 }
 
 bool Overlay::AnyHoldsClicks() {
-    return std::ranges::any_of(OpenOverlays(), [](const Ref<Overlay>& overlay) {
-        return overlay && overlay->_clickShield && overlay->_clickShield->IsActive();
-    });
+    return std::ranges::any_of(
+        OpenOverlays(), [](const Ref<Overlay>& overlay) { return overlay && overlay->_clickShield.IsHolding(); });
 }
 
 void Overlay::ResetStatics() {
@@ -66,8 +53,7 @@ void Overlay::Begin(Callback onClosed) {
     _open = true;
     OpenOverlays().emplace_back(this);
     // An authored layout is there already; a built one is watched as soon as it stands.
-    _clickablesAppearedAt = Clock::RealTime();
-    if (const Ref<Canvas> canvas = Owner().GetInChildren<Canvas>()) RaiseClickShield(canvas->Owner());
+    if (const Ref<Canvas> canvas = Owner().GetInChildren<Canvas>()) _clickShield.Raise(canvas->Owner());
 }
 
 bool Overlay::Show(Callback onClosed, const Sprite* background, const Sprite* buttonSprite,
@@ -107,41 +93,8 @@ void Overlay::OnLateUpdate() {
 }
 
 void Overlay::WatchForNewClickables() {
-    const Ref<Canvas> canvas = _open ? Owner().GetInChildren<Canvas>() : nullptr;
-    if (!canvas) return;
-    std::vector<int> inSight;
-    for (const Ref<IPointerClickHandler>& handler : canvas->Owner().GetAllInChildren<IPointerClickHandler>()) {
-        const auto* component = dynamic_cast<const Component*>(handler.Get());
-        if (component && component->IsActiveAndEnabled() && &component->Owner() != _clickShield.Get())
-            inSight.push_back(handler.InstanceId());
-    }
-    std::ranges::sort(inSight);
-    // Only a newcomer starts the pause: what merely went away leaves nothing new under the pointer.
-    if (!std::ranges::includes(_clickables, inSight)) _clickablesAppearedAt = Clock::RealTime();
-    _clickables = std::move(inSight);
-    if (Clock::RealTime() - _clickablesAppearedAt < ClickPauseSeconds) {
-        RaiseClickShield(canvas->Owner());
-    } else if (_clickShield) {
-        _clickShield->SetActive(false);
-    }
-}
-
-void Overlay::RaiseClickShield(Node& canvas) {
-    if (!_clickShield) {
-        const Ref<Image> shield = MakeImage(&canvas, "连点挡板", place::Stretched(), Color::Clear());
-        shield->pointerTarget = true;
-        shield->Owner().Add<ClickSink>()->clicked = [this] { IgnoreClick(); };
-        _clickShield = &shield->Owner();
-    }
-    _clickShield->SetActive(true);
-    // Above any layer that the page has lifted to the top since.
-    _clickShield->SetAsLastSibling();
-}
-
-void Overlay::IgnoreClick() const {
-    const double age = Clock::RealTime() - _clickablesAppearedAt;
-    base::LogInfo("{} 点击被忽略：这一页才出现 {} 秒（不到 {} 秒），算作上一下连点的余波。", _kind.logTag,
-                  base::Decimals(age, 2), ClickPauseSeconds);
+    if (const Ref<Canvas> canvas = _open ? Owner().GetInChildren<Canvas>() : nullptr)
+        _clickShield.Watch(canvas->Owner());
 }
 
 void Overlay::Close() {

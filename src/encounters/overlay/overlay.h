@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "encounters/overlay/double_click_shield.h"
 #include "encounters/overlay/paging.h"
 #include "encounters/overlay/player_freeze.h"
 #include "engine/widgets/builders.h"
-#include "ui/screens/ui_input.h"
 
 namespace encounters {
 
@@ -47,10 +47,6 @@ public:
 
     static constexpr int SortingOrder = 32000;
     static constexpr engine::Vec2 BackgroundSize{1700, 900};
-    /// Real seconds after an overlay opens, or puts up buttons or cards that it was not showing, in which none of its
-    /// buttons and cards takes a click: the second half of a double click would otherwise press whatever the first had
-    /// just put under the pointer.
-    static constexpr double ClickPauseSeconds = ui::DoubleClickSeconds;
 
     /// Whether an overlay of any class is open.
     static bool AnyOpen() { return !OpenOverlays().empty(); }
@@ -148,11 +144,7 @@ protected:
 private:
     static std::vector<engine::Ref<Overlay>>& OpenOverlays();
 
-    /// Starts the pause whenever something that takes clicks has come into sight since the last frame, and keeps the
-    /// shield that swallows clicks over the canvas for as long as the pause lasts.
     void WatchForNewClickables();
-    void RaiseClickShield(engine::Node& canvas);
-    void IgnoreClick() const;
 
     void BuildBase(const engine::Sprite* background);
     void NotifyClosed();
@@ -161,10 +153,7 @@ private:
     engine::Ref<engine::Node> _root;
     Callback _onClosed;
     PlayerFreeze _freeze;
-    /// The ids of the click handlers in sight at the last frame's end, in order.
-    std::vector<int> _clickables;
-    double _clickablesAppearedAt = 0;
-    engine::Ref<engine::Node> _clickShield;
+    DoubleClickShield _clickShield{_kind.logTag};
     bool _open = false;
     bool _warnedNoPlayerBody = false;
 };
