@@ -3,6 +3,7 @@
 #include "battle/launch/battle_launcher.h"
 #include "encounters/overlay/overlay.h"
 #include "encounters/rewards/reward_panel.h"
+#include "encounters/rewards/run_reward_collector.h"
 #include "engine/assets/assets.h"
 #include "engine/clock.h"
 #include "engine/dialogue_tree/tree.h"
@@ -87,10 +88,18 @@ TEST_F(NameEntry, ABlankNameIsRefusedAndTheFieldKeepsTheKeyboard) {
 }
 
 TEST_F(NameEntry, NeverOpensOverABattleNorOverTheRewardThatFollows) {
+    // The reward is held back at first, as it is while a dialogue is still to be read.
+    bool holdReward = true;
+    encounters::RunRewardCollector::MustWaitForPanel = [&holdReward] { return holdReward; };
     Fight("Near");
     EXPECT_FALSE(NameInputScreen::Open());
     EXPECT_TRUE(log.Has("[名字输入] 战斗进行中，等战斗结束再改名。"));
     WinBattle();
+    ASSERT_TRUE(encounters::RunRewardCollector::IsAnyPanelWaiting());
+    EXPECT_FALSE(NameInputScreen::Open());
+    EXPECT_TRUE(log.Has("[名字输入] 奖励面板正等着打开，等它关掉再改名。"));
+    holdReward = false;
+    Step(2);
     ASSERT_TRUE(encounters::RewardPanel::Instance());
     EXPECT_FALSE(NameInputScreen::Open());
     for (int step = 0; step < 3 && encounters::RewardPanel::Instance(); ++step)

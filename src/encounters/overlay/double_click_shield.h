@@ -38,7 +38,7 @@ private:
         double startedAt = 0;
     };
 
-    /// Shared with the layer's click handler, which may outlive a moved-from shield.
+    /// Shared with the layer's click handler, so that the handler keeps no pointer into the overlay.
     std::shared_ptr<Pause> _pause;
     /// The ids of the click handlers in sight at the last frame's end, in order.
     std::vector<int> _clickables;

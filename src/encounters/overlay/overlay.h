@@ -50,7 +50,8 @@ public:
 
     /// Whether an overlay of any class is open.
     static bool AnyOpen() { return !OpenOverlays().empty(); }
-    /// Whether an open overlay is taking no clicks just now, its page being too new.
+    /// Whether an open overlay is taking no clicks just now, its page being too new. For drivers that play the game
+    /// and must wait as a player would.
     static bool AnyHoldsClicks();
     static void ResetStatics();
 

@@ -94,8 +94,12 @@ void RunRewardCollector::Hook(Ref<IRewardSource> source) {
 }
 
 void RunRewardCollector::HandleReward(const EncounterRewardContext& context) {
-    if (RewardPanel::Instance() || _waitingFor) {
+    if (RewardPanel::Instance()) {
         return Info("已经有一个奖励面板开着 → 这次奖励请求被忽略（金币/保底/卡牌/遗物标记都不动）。");
+    }
+    if (_waitingFor) {
+        return Info("「" + *_waitingFor +
+                    "」的奖励面板正等对话结束 → 这次奖励请求被忽略（金币/保底/卡牌/遗物标记都不动）。");
     }
     const RewardTier tier = context.Pool ? context.Pool->rewardTier : debugTier;
     const bool elite = tier == RewardTier::Elite;

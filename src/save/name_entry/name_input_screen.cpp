@@ -65,8 +65,8 @@ std::string NameInputScreen::WhyNotNow() {
     if (battle::BattleLauncher::AnyBattleRunning()) return "战斗进行中，等战斗结束再改名。";
     if (IsLandingContinue()) return "继续委托还没落地（可能马上要重开一场战斗），等它落地再改名。";
     if (!NameInputScreen::IsOpen() && ui::UIInput::IsTimePaused()) return "另一个界面正暂停着游戏，等它关掉再改名。";
-    if (encounters::Overlay::AnyOpen() || encounters::RunRewardCollector::IsAnyPanelWaiting())
-        return "面板还开着，等它关掉再改名。";
+    if (encounters::Overlay::AnyOpen()) return "面板还开着，等它关掉再改名。";
+    if (encounters::RunRewardCollector::IsAnyPanelWaiting()) return "奖励面板正等着打开，等它关掉再改名。";
     return "";
 }
 
