@@ -110,6 +110,7 @@ Ref<CampfirePanel> CampfirePanel::Open(int healAmount, rules::CardList deck, Cal
 
 void CampfirePanel::OnClosing() {
     _confirmState.Clear();
+    _previewed = nullptr;
     _onRest = nullptr;
     _onForge = nullptr;
 }
@@ -161,6 +162,8 @@ void CampfirePanel::EnterForge() {
 }
 
 void CampfirePanel::ShowForgePage(int pageIndex) {
+    // The large card belongs to a card of the page that is going.
+    HidePreview();
     Guard("锻造页的牌面画不出来（「返回」仍然可用）：", [&] {
         ClearPage(_forgeGrid);
         BuildForgeGrid(*this, _forgeGrid, _deck, pageIndex);
@@ -176,11 +179,17 @@ void CampfirePanel::ExitForge() {
 
 void CampfirePanel::ShowUpgradePreview(const rules::CardPtr& card) {
     if (!IsOpen() || !IsRealCard(card) || !_confirmState.CanShowPreview()) return;
-    Guard("强化预览画不出来（不影响选牌强化）：",
-          [&] { BuildUpgradePreview(*this, RaiseLayer(_previewLayer, "升级预览"), *card); });
+    // A second right click on the card takes its upgrade away again, as it does on the other overlays' cards.
+    if (card == _previewed) return HidePreview();
+    HidePreview();
+    Guard("强化预览画不出来（不影响选牌强化）：", [&] {
+        BuildUpgradePreview(*this, RaiseLayer(_previewLayer, "升级预览"), *card);
+        _previewed = card;
+    });
 }
 
 void CampfirePanel::HidePreview() {
+    _previewed = nullptr;
     if (_previewLayer) _previewLayer->SetActive(false);
 }
 
