@@ -162,6 +162,7 @@ TEST_F(Campfire, TheForgeTurnsItsPages) {
     EXPECT_EQ(game.TextOf("页码"), "第 1/3 页（第 1~14 张 / 共 30 张可升级）");
     EXPECT_EQ(Candidates().at(7)->Owner().transform.position, (Vec2{-660, -150}));
     EXPECT_FALSE(IsUsable("按钮_上一页"));
+    EXPECT_LT(BrightestOf(game.Find("按钮_上一页")), BrightestOf(game.Find("按钮_下一页")) * 0.6f);
     Screenshots("forge");
 
     game.Click("按钮_下一页");

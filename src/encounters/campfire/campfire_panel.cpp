@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "run/rewards/boss_relic_rules.h"
 #include "run/state/run_state.h"
+#include "ui/buttons/usable_look.h"
 #include "ui/text/reward_text.h"
 
 namespace encounters {
@@ -126,9 +127,8 @@ void CampfirePanel::BuildUi(int healAmount) {
     MakeChoiceButton(1, "锻造（升级一张牌）", {0.24f, 0.32f, 0.5f, 1}, [this] { EnterForge(); });
     MakeChoiceButton(2, "离开（什么都不做）", button_color::Neutral, [this] { Close(); });
     if (const std::optional<std::string> reason = RestRefusal()) {
-        rest.button->interactable = false;
+        ui::UsableLook::Apply(*rest.button, false);
         rest.label->text = "休息（" + *reason + "）";
-        rest.label->color = ui::PanelInk::SoldOut;
         _hint->text += "　" + *reason;
     }
     _choiceHint = _hint->text;
