@@ -160,6 +160,7 @@ TEST_P(HandPlay, APartCardAsksForItsPartAndCancellingPlaysNothing) {
     Assemble("Part_2");
     Drop("义体解放", game->PlayZone());
     EXPECT_FALSE(CanPick("Part_0"));
+    Screenshot("part_picker");
     Click("Part_2");
     EXPECT_TRUE(CyberPartInfo::HasLiberation(game->Player().Buffs(), CyberPart::手部));
 }

@@ -162,6 +162,7 @@ TEST_F(Campfire, TheForgeTurnsItsPages) {
     EXPECT_EQ(game.TextOf("页码"), "第 1/3 页（第 1~14 张 / 共 30 张可升级）");
     EXPECT_EQ(Candidates().at(7)->Owner().transform.position, (Vec2{-660, -150}));
     EXPECT_FALSE(IsUsable("按钮_上一页"));
+    EXPECT_LT(BrightestOf(game.Find("按钮_上一页")), BrightestOf(game.Find("按钮_下一页")) * 0.6f);
     Screenshots("forge");
 
     game.Click("按钮_下一页");
@@ -170,6 +171,34 @@ TEST_F(Campfire, TheForgeTurnsItsPages) {
     game.Click("按钮_取消");
     EXPECT_EQ(game.TextOf("页码"), "第 3/3 页（第 29~30 张 / 共 30 张可升级）");
     EXPECT_FALSE(IsUsable("按钮_下一页"));
+}
+
+TEST_F(Campfire, TheLargeCardBelongsToItsPage) {
+    while (RunState::DeckInstances().size() < 15) RunState::AddCard(test::NewCard("心流"));
+    EnterForge();
+    game.RightClick(Candidates()[0]);
+    ASSERT_TRUE(game.Sees("敲键盘+"));
+
+    game.Click("按钮_下一页");
+    EXPECT_FALSE(game.Find("升级预览")) << "turning the page closes it";
+    EXPECT_FALSE(game.Sees("敲键盘"));
+
+    game.RightClick(Candidates()[0]);
+    EXPECT_TRUE(game.Sees("心流+"));
+    game.RightClick(Candidates()[0]);
+    EXPECT_FALSE(game.Find("升级预览")) << "a second right click on its card closes it";
+
+    game.Click("按钮_上一页");
+    game.RightClick(Candidates()[0]);
+    game.RightClick(Candidates()[5]);
+    EXPECT_TRUE(game.Sees("推诿+"));
+    EXPECT_FALSE(game.Sees("敲键盘+")) << "a right click on another card replaces it";
+    game.RightClick("升级预览");
+    EXPECT_FALSE(game.Find("升级预览"));
+    game.RightClick(Candidates()[5]);
+    game.Click("升级预览");
+    EXPECT_FALSE(game.Find("升级预览"));
+    EXPECT_THAT(game.log.Problems(), IsEmpty());
 }
 
 TEST_F(Campfire, OnlyCardsUpgradedForGoodAreLeftOut) {

@@ -4,8 +4,10 @@
 
 #include "battle/launch/battle_setup.h"
 #include "engine/assets/assets.h"
+#include "engine/draw/renderer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/screen.h"
 #include "engine/widgets/button.h"
 #include "run/random/random_manager.h"
 #include "run/state/run_state.h"
@@ -45,6 +47,27 @@ protected:
     }
 
     bool IsUsable(std::string_view button) const { return game.Find(button)->Get<engine::Button>()->interactable; }
+
+    /// The brightest pixel of a frame drawn now that lies on the node, as the sum of its channels: the ink of a
+    /// caption, as a rule.
+    static float BrightestOf(engine::Ref<engine::Node> node) {
+        const engine::Bitmap frame = engine::Renderer::Current().Capture();
+        const engine::Rect area = node->WorldRect();
+        const float scale = engine::Screen::PixelScale();
+        float brightest = 0;
+        for (float y = area.min.y; y < area.max.y; y += 1 / scale) {
+            for (float x = area.min.x; x < area.max.x; x += 1 / scale) {
+                const engine::Color pixel = frame.ColorAt(static_cast<int>(x * scale),
+                                                          static_cast<int>((engine::Screen::Height() - y) * scale));
+                brightest = std::max(brightest, pixel.r + pixel.g + pixel.b);
+            }
+        }
+        return brightest;
+    }
+    template <std::derived_from<engine::Component> T>
+    static float BrightestOf(engine::Ref<T> component) {
+        return BrightestOf(engine::Ref<engine::Node>(&component->Owner()));
+    }
 
     /// Hides the card face template behind a file of another class.
     void RemoveCardFaces() { game.WriteAsset("CardFace.json", R"({ "class": "DeckConfig" })"); }

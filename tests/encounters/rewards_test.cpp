@@ -70,6 +70,25 @@ TEST_F(Rewards, ACardThenEachRowIsClaimedOnce) {
     EXPECT_THAT(game.log.Problems(), IsEmpty());
 }
 
+TEST_F(Rewards, AClaimedRowsButtonLooksAsDeadAsItIs) {
+    Open(FullRoll());
+    game.Click(Offers()[0]);
+    const Ref<engine::Button> relic = ClaimButtons()[0];
+    const Ref<engine::Button> part = ClaimButtons()[1];
+    const float usable = BrightestOf(relic);
+    game.Click(relic);
+    game.Wait(0.3f);
+    Screenshots("reward_claimed");
+    EXPECT_LT(BrightestOf(relic), usable * 0.6f);
+    EXPECT_NEAR(BrightestOf(part), usable, 0.02f);
+
+    game.MoveMouse(relic);
+    game.Wait(0.3f);
+    EXPECT_LT(BrightestOf(relic), usable * 0.6f) << "no tint under the pointer";
+    game.Click(relic);
+    EXPECT_THAT(claims, ElementsAre("Card#0", "Relic#-1"));
+}
+
 TEST_F(Rewards, SkippingPassesOneStepAtATime) {
     Open(FullRoll());
     game.Click("按钮_跳过");

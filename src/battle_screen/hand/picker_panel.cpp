@@ -9,6 +9,7 @@
 #include "battle_screen/screen/picker_widgets.h"
 #include "engine/assets/assets.h"
 #include "engine/widgets/builders.h"
+#include "ui/buttons/usable_look.h"
 
 namespace battle_screen {
 
@@ -32,8 +33,6 @@ constexpr int FixedRows = 2;
 constexpr Color PanelColor{0.05f, 0.06f, 0.09f, 0.94f};
 constexpr Color TitleColor = Color::FromBytes(0xff, 0xc8, 0x57);
 constexpr Color CancelButtonColor{0.42f, 0.2f, 0.27f, 0.98f};
-constexpr Color GreyedCaptionColor{0.52f, 0.52f, 0.56f, 1};
-constexpr Color GreyedButtonColor{0.15f, 0.15f, 0.17f, 0.98f};
 
 /// A panel that would cover the hand moves up, as far as the screen lets it.
 float PanelCentreY(float height, float handTop, float screenTop) {
@@ -42,11 +41,8 @@ float PanelCentreY(float height, float handTop, float screenTop) {
 }
 
 void FillRow(Button& row, const PickerPanel::Choice& choice) {
-    row.interactable = choice.choosable;
-    row.targetGraphic->color = choice.choosable ? PickerButtonColor : GreyedButtonColor;
-    const auto caption = row.Owner().GetInChildren<engine::Label>(engine::Inactive::Include);
-    caption->text = choice.caption;
-    caption->color = choice.choosable ? Color::White() : GreyedCaptionColor;
+    ui::UsableLook::Apply(row, choice.choosable);
+    row.Owner().GetInChildren<engine::Label>(engine::Inactive::Include)->text = choice.caption;
 }
 
 }  // namespace

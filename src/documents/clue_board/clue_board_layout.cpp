@@ -4,6 +4,7 @@
 #include "documents/clue_board/clue_board_database.h"
 #include "documents/text/document_font.h"
 #include "engine/widgets/builders.h"
+#include "ui/buttons/usable_look.h"
 
 namespace documents {
 namespace {
@@ -27,12 +28,9 @@ constexpr Color Ink{0.09f, 0.12f, 0.24f};
 constexpr Color SubInk{0.2f, 0.26f, 0.42f};
 constexpr Color TabInk{0.24f, 0.12f, 0.3f};
 constexpr Color DimColor{0, 0, 0, 0.62f};
-constexpr float DisabledAlpha = 0.35f;
 
-constexpr StateColors ButtonStates{.highlighted = {1, 0.94f, 1},
-                                   .pressed = {0.82f, 0.74f, 0.88f},
-                                   .selected = Color::White(),
-                                   .disabled = Color::White().WithAlpha(DisabledAlpha)};
+constexpr StateColors ButtonStates{
+    .highlighted = {1, 0.94f, 1}, .pressed = {0.82f, 0.74f, 0.88f}, .selected = Color::White()};
 
 void TryBuild(std::string_view label, const std::function<void()>& build) {
     base::Guarded(base::Format("[线索板] 创建「{}」失败：", label), build, base::LogLevel::Warning);
@@ -55,9 +53,7 @@ void SetText(Ref<Label> label, std::string text) {
 }
 
 void SetButtonState(Ref<Button> button, bool enabled) {
-    if (!button) return;
-    button->interactable = enabled;
-    button->Owner().GetInChildren<Label>(Inactive::Include)->color.a = enabled ? 1 : DisabledAlpha;
+    if (button) ui::UsableLook::Apply(*button, enabled);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "run/rewards/boss_relic_rules.h"
 #include "run/state/run_state.h"
+#include "ui/buttons/usable_look.h"
 #include "ui/text/reward_text.h"
 
 namespace encounters {
@@ -110,6 +111,7 @@ Ref<CampfirePanel> CampfirePanel::Open(int healAmount, rules::CardList deck, Cal
 
 void CampfirePanel::OnClosing() {
     _confirmState.Clear();
+    _previewed = nullptr;
     _onRest = nullptr;
     _onForge = nullptr;
 }
@@ -125,9 +127,8 @@ void CampfirePanel::BuildUi(int healAmount) {
     MakeChoiceButton(1, "锻造（升级一张牌）", {0.24f, 0.32f, 0.5f, 1}, [this] { EnterForge(); });
     MakeChoiceButton(2, "离开（什么都不做）", button_color::Neutral, [this] { Close(); });
     if (const std::optional<std::string> reason = RestRefusal()) {
-        rest.button->interactable = false;
+        ui::UsableLook::Apply(*rest.button, false);
         rest.label->text = "休息（" + *reason + "）";
-        rest.label->color = ui::PanelInk::SoldOut;
         _hint->text += "　" + *reason;
     }
     _choiceHint = _hint->text;
@@ -161,6 +162,8 @@ void CampfirePanel::EnterForge() {
 }
 
 void CampfirePanel::ShowForgePage(int pageIndex) {
+    // The large card belongs to a card of the page that is going.
+    HidePreview();
     Guard("锻造页的牌面画不出来（「返回」仍然可用）：", [&] {
         ClearPage(_forgeGrid);
         BuildForgeGrid(*this, _forgeGrid, _deck, pageIndex);
@@ -176,11 +179,17 @@ void CampfirePanel::ExitForge() {
 
 void CampfirePanel::ShowUpgradePreview(const rules::CardPtr& card) {
     if (!IsOpen() || !IsRealCard(card) || !_confirmState.CanShowPreview()) return;
-    Guard("强化预览画不出来（不影响选牌强化）：",
-          [&] { BuildUpgradePreview(*this, RaiseLayer(_previewLayer, "升级预览"), *card); });
+    // A second right click on the card takes its upgrade away again, as it does on the other overlays' cards.
+    if (card == _previewed) return HidePreview();
+    HidePreview();
+    Guard("强化预览画不出来（不影响选牌强化）：", [&] {
+        BuildUpgradePreview(*this, RaiseLayer(_previewLayer, "升级预览"), *card);
+        _previewed = card;
+    });
 }
 
 void CampfirePanel::HidePreview() {
+    _previewed = nullptr;
     if (_previewLayer) _previewLayer->SetActive(false);
 }
 

@@ -29,6 +29,7 @@ public:
     void EnterForge();
     void ShowForgePage(int pageIndex);
     void ExitForge();
+    /// Shows the card's upgrade large, in place of any other; for the card it shows already, hides it.
     void ShowUpgradePreview(const rules::CardPtr& card);
     void HidePreview();
     /// Asks for confirmation; only `CommitForge` upgrades.
@@ -55,6 +56,8 @@ private:
     engine::Ref<engine::Node> _forgeGrid;
     engine::Ref<engine::Node> _previewLayer;
     engine::Ref<engine::Node> _confirmLayer;
+    /// The card whose upgrade the preview shows; null while it is hidden.
+    rules::CardPtr _previewed;
     engine::Ref<engine::Label> _hint;
     std::string _choiceHint;
     ForgeConfirmState _confirmState;

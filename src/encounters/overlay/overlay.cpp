@@ -9,6 +9,7 @@
 #include "engine/assets/assets.h"
 #include "engine/widgets/canvas.h"
 #include "run/state/run_state.h"
+#include "ui/buttons/usable_look.h"
 #include "ui/text/battle_hud_font.h"
 #include "ui/text/button_caption.h"
 #include "ui/text/reward_text.h"
@@ -186,7 +187,8 @@ void Overlay::MakePageButtons(Ref<Node> parent, const CardPage& page, float y,
     if (page.totalPages < 2) return;
     const auto add = [&](const char* label, float x, int target, bool usable) {
         const auto turn = [turnTo, target] { turnTo(target); };
-        MakeButton(parent, label, {x, y}, {200, 48}, button_color::Neutral, turn).button->interactable = usable;
+        ui::UsableLook::Apply(*MakeButton(parent, label, {x, y}, {200, 48}, button_color::Neutral, turn).button,
+                              usable);
     };
     add("上一页", -380, page.page - 1, page.HasPrevious());
     add("下一页", 380, page.page + 1, page.HasNext());

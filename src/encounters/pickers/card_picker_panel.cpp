@@ -8,6 +8,7 @@
 #include "encounters/overlay/panel_art.h"
 #include "encounters/pickers/picker_look.h"
 #include "rules/cards/card_instance.h"
+#include "ui/buttons/usable_look.h"
 #include "ui/text/reward_text.h"
 
 namespace encounters {
@@ -37,6 +38,15 @@ void Discard(CardView& face) {
 
 void Fade(CardView& face, float alpha) {
     face.Owner().GetOrAdd<CanvasGroup>()->alpha = alpha;
+}
+
+/// A card face fades by its own measure; a text slot looks like any other button that cannot be pressed.
+void ShowUsable(Ref<Button> button, bool faced, bool usable) {
+    if (faced) {
+        button->interactable = usable;
+    } else {
+        ui::UsableLook::Apply(*button, usable);
+    }
 }
 
 }  // namespace
@@ -91,7 +101,7 @@ void CardPickerPanel::BuildPage(const CardPage& page, bool faces) {
         const int cell = i - page.start;
         _slots[i] =
             faces ? BuildFaceSlot(node, i, cell) : BuildTextSlot(node, i, TextSlotPosition(cell), TextSlotSize, 24);
-        _slots[i].button->interactable = _state.IsEligible(i);
+        ShowUsable(_slots[i].button, bool(_slots[i].face), _state.IsEligible(i));
     }
     MakePageButtons(node, page, DoneButtonY, [this](int pageIndex) { ShowPage(pageIndex); });
 }
@@ -147,7 +157,6 @@ CardPickerPanel::Slot CardPickerPanel::BuildTextSlot(Ref<Node> page, int index, 
     const TextButton made = MakeButton(
         page, _cards[index]->DisplayNameWithUpgrade(), position, size, {0.22f, 0.22f, 0.26f, 1},
         [this, index] { ClickCard(index); }, fontSize);
-    if (!_state.IsEligible(index)) made.label->color = ui::PanelInk::SoldOut;
     return {made.button, made.label, {}};
 }
 
@@ -170,7 +179,7 @@ void CardPickerPanel::ClickCard(int index) {
 void CardPickerPanel::ShowPicked(int index) {
     const Slot& slot = _slots[index];
     if (!slot.button) return;
-    slot.button->interactable = false;
+    ShowUsable(slot.button, bool(slot.face), false);
     slot.label->text = (slot.face ? "" : _cards[index]->DisplayNameWithUpgrade()) + "（" + _pickedLabel + "）";
     if (!slot.face) return;
     Fade(*slot.face, SelectedFaceAlpha);

@@ -8,6 +8,7 @@
 #include "rules/cards/card_instance.h"
 #include "rules/cyber/cyber_part_info.h"
 #include "rules/relics/relic_data.h"
+#include "ui/buttons/usable_look.h"
 #include "ui/hooks/reward_gate.h"
 #include "ui/text/reward_text.h"
 
@@ -178,7 +179,7 @@ void RewardPanel::ClaimPart() {
 void RewardPanel::ClaimRow(Row& row, RewardClaimKind kind, std::string claimedText) {
     if (!std::exchange(row.pending, false)) return;
     Report({kind});
-    row.button->interactable = false;
+    ui::UsableLook::Apply(*row.button, false);
     row.label->text = std::move(claimedText);
     if (row.description) row.description->text.clear();
     CloseIfNothingPending();

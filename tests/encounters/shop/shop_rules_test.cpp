@@ -38,12 +38,5 @@ TEST(ShopLayout, LongRowsCloseUpAndAFullStockFitsWithoutOverlap) {
     ExpectClearOfEachOther(ShopInfoArea::InfoLayoutRects());
 }
 
-TEST(ShopShelfRules, WrappingCountsCharactersAndKeepsTheAuthorsLines) {
-    EXPECT_EQ(WrapEvery("一二三四五六七", 3), "一二三\n四五六\n七");
-    EXPECT_EQ(WrapEvery("abc\r\n\nde\r\n", 3), "abc\n\nde\n");
-    EXPECT_EQ(WrapEvery("ab😀c", 3), "ab\n😀c");
-    EXPECT_EQ(WrapEvery("ab\r\n", 0), "ab\r\n");
-}
-
 }  // namespace
 }  // namespace encounters

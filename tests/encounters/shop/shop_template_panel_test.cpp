@@ -1,8 +1,11 @@
 #include "encounters/shop/shelf/shop_template_panel.h"
 
+#include "base/text.h"
 #include "battle_screen/cards/card_view.h"
 #include "encounters/pickers/card_picker_panel.h"
 #include "encounters/shop/shop_fixture.h"
+#include "encounters/shop/shop_texts.h"
+#include "engine/text/line_breaking.h"
 
 namespace encounters {
 namespace {
@@ -93,6 +96,68 @@ TEST_F(ShopTemplatePanelTest, TheRemovalIsSpentByAPickAndThePlayerStaysFrozenUnt
     game.Click("Leave");
     EXPECT_TRUE(player->simulated);
     EXPECT_EQ(closings, 1);
+}
+
+/// The width of a text set on one line in a label's style.
+float WidthOn(const engine::Label& label, std::string_view text) {
+    float width = 0;
+    for (const engine::MeasuredCharacter& character : engine::Measure(text, label)) width += character.glyph.advance;
+    return width * label.fontSize;
+}
+
+/// How a line begins up to where it could first be broken: what could not have stayed on the line before it.
+std::string HeadOf(const engine::Label& label, std::string_view line) {
+    std::u32string head;
+    for (const engine::MeasuredCharacter& character : engine::Measure(line, label)) {
+        head += character.codePoint;
+        if (character.after != engine::Break::Forbidden) break;
+    }
+    return base::Encode(head);
+}
+
+TEST_F(ShopTemplatePanelTest, TheInformationAreaSetsEveryShippedTextInItsWholeBox) {
+    ShopStock everything;
+    for (const rules::CardData* card : engine::Assets::LoadAll<rules::CardData>("Cards"))
+        everything.push_back({card, 1});
+    for (const rules::RelicData* relic : engine::Assets::LoadAll<rules::RelicData>("Relics"))
+        everything.push_back({relic, 1});
+    for (int part = 0; part < rules::CyberPartCount; ++part) everything.push_back({rules::CyberPart(part), 1});
+    const auto panel = ShopTemplatePanel::TryOpen(everything, Recorder(), {});
+    ASSERT_TRUE(panel);
+    const engine::Label& desc = *game.Find("Infor/Desc")->Get<engine::Label>();
+    const engine::Vec2 box = desc.Owner().LocalRect().Size();
+
+    int wrapped = 0;
+    for (int i = 0; i < base::Count(everything); ++i) {
+        panel->Select(i);
+        const engine::TextLayout& layout = desc.CurrentLayout();
+        if (layout.LineCount() > 1) ++wrapped;
+        const std::string shown = everything[i].DisplayName();
+        const std::string written = shop_text::DescriptionOf(everything[i]);
+        EXPECT_LE(layout.Size().x, box.x) << shown;
+        EXPECT_LE(layout.Size().y, box.y) << shown;
+        for (int line = 0; line < layout.LineCount(); ++line) {
+            const std::string text = layout.LineText(line);
+            EXPECT_FALSE(text.starts_with("。") || text.starts_with("，") || text.starts_with("、") ||
+                         text.starts_with("）") || text.starts_with("」") || text.starts_with("；"))
+                << shown << ": " << text;
+            if (line + 1 == layout.LineCount() || written.find(text + "\n") != std::string::npos) continue;
+            const std::string next = HeadOf(desc, layout.LineText(line + 1));
+            EXPECT_GT(WidthOn(desc, text + next), box.x)
+                << shown << ": 「" << text << "」 had room for 「" << next << "」";
+        }
+    }
+    EXPECT_GT(wrapped, 20);
+
+    const auto select = [&](std::string_view name) {
+        const auto item = std::ranges::find(everything, name, &ShopItem::DisplayName);
+        panel->Select(static_cast<int>(item - everything.begin()));
+    };
+    select("最后期限");
+    ScreenshotAtBothSizes("shop_info_deadline");
+    game.Resize({1280, 720});
+    select("义体「心脏」");
+    ScreenshotAtBothSizes("shop_info_heart");
 }
 
 TEST_F(ShopTemplatePanelTest, CardsMoveUpPastAMissingSlotAndFitTheOneTheyGet) {

@@ -9,6 +9,7 @@
 #include "rules/cards/card_instance.h"
 #include "rules/cards/text/card_display_resolver.h"
 #include "rules/relics/relic_data.h"
+#include "ui/buttons/usable_look.h"
 #include "ui/text/reward_text.h"
 
 namespace encounters {
@@ -111,7 +112,7 @@ void ShopOffers::RefreshButtons(const ShopStock& items, int gold) const {
     for (size_t i = 0; i < _offers.size(); ++i) {
         const Offer& offer = _offers[i];
         const ShopItem& item = items.at(i);
-        offer.buy.button->interactable = !item.Sold() && gold >= item.Price();
+        ui::UsableLook::Apply(*offer.buy.button, !item.Sold() && gold >= item.Price());
         offer.buy.label->text = item.Sold() ? shop_text::BuyLabelSoldOut : shop_text::PriceText(item.Price(), gold);
         if (!item.Sold()) continue;
         if (offer.name) offer.name->color = PanelInk::SoldOut;

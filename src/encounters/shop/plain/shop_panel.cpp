@@ -7,6 +7,7 @@
 #include "rules/cards/card_data.h"
 #include "rules/relics/relic_hooks.h"
 #include "run/state/run_state.h"
+#include "ui/buttons/usable_look.h"
 #include "ui/text/reward_text.h"
 
 namespace encounters {
@@ -26,7 +27,7 @@ constexpr engine::Color RemoveButtonColor{0.42f, 0.3f, 0.24f, 1};
 
 void ShowSpent(const Overlay::TextButton& service, std::string label) {
     if (!service.button) return;
-    service.button->interactable = false;
+    ui::UsableLook::Apply(*service.button, false);
     service.label->text = std::move(label);
 }
 

@@ -4,7 +4,6 @@
 #include <map>
 
 #include "base/format.h"
-#include "base/text.h"
 #include "battle_screen/cards/card_view.h"
 #include "encounters/overlay/overlay.h"
 #include "encounters/shop/shop_texts.h"
@@ -22,22 +21,6 @@ std::string ValueTextFor(const ShopItem& item, const ShopPurse& purse) {
     if (item.Sold()) return base::Format("已售出（{} 金）", item.Price());
     if (purse.IsFirstCardFree(item.Kind())) return FreeLabel;
     return shop_text::PriceText(item.Price(), purse.gold);
-}
-
-std::string WrapLine(std::string_view line, int width) {
-    std::string wrapped;
-    int filled = 0;
-    for (const char32_t codePoint : base::Decode(line)) {
-        const std::string character = base::Encode(codePoint);
-        const int units = base::Utf16Length(character);
-        if (filled > 0 && filled + units > width) {
-            wrapped += '\n';
-            filled = 0;
-        }
-        wrapped += character;
-        filled += units;
-    }
-    return wrapped;
 }
 
 }  // namespace
@@ -58,16 +41,6 @@ float CardScaleForSlot(engine::Vec2 slotSize) {
     using battle_screen::CardView;
     if (slotSize.x <= 0 || slotSize.y <= 0) return CardView::ScaleOf(battle_screen::CardSizeTier::Shop);
     return std::min(slotSize.x / CardView::BaseSize.x, slotSize.y / CardView::BaseSize.y);
-}
-
-std::string WrapEvery(std::string_view text, int width) {
-    if (width <= 0) return std::string(text);
-    std::vector<std::string> lines = base::Split(text, "\n");
-    for (std::string& line : lines) {
-        if (line.ends_with('\r')) line.pop_back();
-        line = WrapLine(line, width);
-    }
-    return base::Join(lines, "\n");
 }
 
 bool CanBuy(const ShopItem* selected, const ShopPurse& purse) {

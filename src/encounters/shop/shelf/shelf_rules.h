@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "encounters/shop/shop_item.h"
@@ -16,8 +15,6 @@ inline constexpr int NoSlot = -1;
 std::vector<int> AssignSlots(const ShopStock& items, int cardSlots, int relicSlots, int partSlots);
 /// The scale at which a card face just fits a slot.
 float CardScaleForSlot(engine::Vec2 slotSize);
-/// Breaks every line after each `width` UTF-16 units, but never inside a character.
-std::string WrapEvery(std::string_view text, int width);
 
 /// What the player brings to the counter.
 struct ShopPurse {

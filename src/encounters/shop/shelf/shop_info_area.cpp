@@ -44,7 +44,7 @@ bool ShopInfoArea::Bind(engine::Ref<engine::Node> layout, std::function<void()> 
 void ShopInfoArea::Show(const ShopItem* selected, const ShopPurse& purse) const {
     const InfoContent info = InfoFor(selected, purse);
     ShowText(_titleText, info.title, ui::PanelInk::Ink);
-    ShowText(_descText, WrapEvery(info.description, DescWrapWidth), ui::PanelInk::Ink);
+    ShowText(_descText, info.description, ui::PanelInk::Ink);
     ShowText(_valueText, info.value, ui::PanelInk::Ink);
     _buy.Show(CanBuy(selected, purse), BuyLabelFor(selected, purse));
 }
@@ -53,7 +53,8 @@ void ShopInfoArea::LayoutInfoTexts() const {
     PlaceText(_titleText, NameBox, NameFontSize);
     PlaceText(_descText, DescBox, DescFontSize);
     PlaceText(_valueText, ValueBox, ValueFontSize);
-    if (_descText) _descText->wrap = false;
+    // The effect breaks its lines as every other label does, in its own font and over its whole box.
+    if (_descText) _descText->wrap = true;
 }
 
 }  // namespace encounters

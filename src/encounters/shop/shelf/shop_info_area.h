@@ -23,8 +23,6 @@ public:
     static constexpr float NameFontSize = 40;
     static constexpr float DescFontSize = 26;
     static constexpr float ValueFontSize = 40;
-    /// In characters.
-    static constexpr int DescWrapWidth = 17;
 
     static std::vector<NamedBox> InfoLayoutRects();
 
