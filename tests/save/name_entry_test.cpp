@@ -90,7 +90,7 @@ TEST_F(NameEntry, ABlankNameIsRefusedAndTheFieldKeepsTheKeyboard) {
 TEST_F(NameEntry, NeverOpensOverABattleNorOverTheRewardThatFollows) {
     // The reward is held back at first, as it is while a dialogue is still to be read.
     bool holdReward = true;
-    encounters::RunRewardCollector::MustWaitForPanel = [&holdReward] { return holdReward; };
+    encounters::RunRewardCollector::IsDialogueOpenOrWaiting = [&holdReward] { return holdReward; };
     Fight("Near");
     EXPECT_FALSE(NameInputScreen::Open());
     EXPECT_TRUE(log.Has("[名字输入] 战斗进行中，等战斗结束再改名。"));

@@ -4,10 +4,10 @@
 
 #include "base/guarded.h"
 #include "battle/launch/battle_launcher.h"
-#include "encounters/overlay/floor_cover.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/widgets/builders.h"
 #include "run/state/run_state.h"
+#include "ui/floor/floor_cover.h"
 #include "ui/text/battle_hud_font.h"
 
 namespace world {
@@ -92,7 +92,7 @@ void RunGoldHud::OnDisable() {
 
 void RunGoldHud::SyncVisibility() {
     const bool inBattle = battle::BattleLauncher::AnyBattleRunning();
-    if (!_visibility.Step(inBattle, encounters::FloorCover::IsCovered())) return;
+    if (!_visibility.Step(inBattle, ui::FloorCover::IsCovered())) return;
     if (_canvas) _canvas->SetActive(!_visibility.Hidden);
     if (!_visibility.Hidden) Refresh();
     const bool forBattle = std::exchange(_hiddenForBattle, _visibility.Hidden && inBattle);
