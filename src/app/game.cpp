@@ -10,6 +10,7 @@
 #include "documents/mail/mail_database.h"
 #include "documents/module.h"
 #include "encounters/module.h"
+#include "encounters/overlay/overlay.h"
 #include "encounters/rewards/run_reward_collector.h"
 #include "rules/module.h"
 #include "run/module.h"
@@ -19,10 +20,12 @@
 #include "save/save_bootstrap.h"
 #include "save/triggers/save_point_capture.h"
 #include "save/triggers/scene_event_save.h"
+#include "ui/floor/floor_cover.h"
 #include "ui/manager/battle_hooks.h"
 #include "ui/module.h"
 #include "ui/music/music_manager.h"
 #include "ui/scenes/dialogue_ui_bootstrap.h"
+#include "ui/screens/screen_pause.h"
 #include "world/dialogue/dialogue_manager.h"
 #include "world/hud/touch_bootstrap.h"
 #include "world/module.h"
@@ -63,8 +66,9 @@ void PlugHooks() {
     battle::LaunchHooks::Current().closeBattleScreen = ui::CloseBattleScreen;
     battle::LaunchHooks::Current().captureSavePoint = save::SavePointCapture::CaptureForBattle;
     ui::SceneInteractionSave::Handler = save::SceneEventSave::Request;
-    world::DialogueManager::IsNameEntryOpen = save::NameInputScreen::IsOpen;
-    encounters::RunRewardCollector::MustWaitForPanel = world::DialogueManager::IsAnyDialogueOpenOrWaiting;
+    ui::ScreenPause::NameEntryQuery = save::NameInputScreen::IsOpen;
+    ui::FloorCover::PanelQuery = encounters::Overlay::AnyOpen;
+    encounters::RunRewardCollector::IsDialogueOpenOrWaiting = world::DialogueManager::IsAnyDialogueOpenOrWaiting;
     run::RunStarter::ClearReadStateForLocked = documents::MailDatabase::ClearReadStateForLocked;
 }
 

@@ -3,7 +3,6 @@
 #include "encounters/campfire/campfire_encounter.h"
 #include "encounters/campfire/campfire_panel.h"
 #include "encounters/map/map_interactables.h"
-#include "encounters/overlay/floor_cover.h"
 #include "encounters/overlay/reward_card_right_click.h"
 #include "encounters/pickers/boss_relic_panel.h"
 #include "encounters/pickers/card_picker_panel.h"
@@ -22,7 +21,6 @@ void RegisterClasses() {
 
 void ResetStatics() {
     Overlay::ResetStatics();
-    FloorCover::ResetStatics();
     CampfirePanel::ResetStatics();
     RunRewardCollector::ResetStatics();
     ShopPanel::buildUiForCheck = nullptr;

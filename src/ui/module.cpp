@@ -1,5 +1,6 @@
 #include "ui/module.h"
 
+#include "ui/floor/floor_cover.h"
 #include "ui/hooks/reward_gate.h"
 #include "ui/hooks/run_save_hook.h"
 #include "ui/hooks/scene_interaction_save.h"
@@ -12,6 +13,7 @@
 #include "ui/music/scene_music.h"
 #include "ui/scenes/dialogue_ui_bootstrap.h"
 #include "ui/scenes/scene_curtain.h"
+#include "ui/screens/screen_pause.h"
 #include "ui/screens/ui_asset_loader.h"
 #include "ui/text/battle_hud_font.h"
 
@@ -32,6 +34,8 @@ void ResetStatics() {
     RewardGate::Deactivate();
     RunSaveHook::OnSaveRequested.Clear();
     SceneInteractionSave::Handler = nullptr;
+    FloorCover::ResetStatics();
+    ScreenPause::ResetStatics();
 }
 
 }  // namespace ui

@@ -281,7 +281,7 @@ TEST_F(Collector, EveryEncounterIsHeardExactlyOnce) {
 
 TEST_F(Collector, WhileThePlayerReadsThePanelWaitsAndTakesNoSecondReward) {
     bool reading = true;
-    RunRewardCollector::MustWaitForPanel = [&] { return reading; };
+    RunRewardCollector::IsDialogueOpenOrWaiting = [&] { return reading; };
     monster->Lose(RewardTier::Boss);
     EXPECT_EQ(RunState::Gold(), 280) << "the gold is paid at once";
     game.Step(3);
@@ -299,7 +299,7 @@ TEST_F(Collector, WhileThePlayerReadsThePanelWaitsAndTakesNoSecondReward) {
 }
 
 TEST_F(Collector, LeavingTheSceneWhileThePanelWaitsEndsTheRewardWithASave) {
-    RunRewardCollector::MustWaitForPanel = [] { return true; };
+    RunRewardCollector::IsDialogueOpenOrWaiting = [] { return true; };
     monster->Lose(RewardTier::Normal);
     game.LoadScene("Next", "[]");
     EXPECT_THAT(saves, ElementsAre(ui::SceneInteractionKind::RewardFlowEnd));

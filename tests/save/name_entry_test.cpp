@@ -11,6 +11,8 @@
 #include "save/saved_game.h"
 #include "support/game/player_bot.h"
 #include "ui/manager/ui_manager.h"
+#include "ui/screens/screen_pause.h"
+#include "ui/screens/ui_screen_behaviour.h"
 #include "world/dialogue/dialogue_manager.h"
 
 namespace save {
@@ -90,7 +92,7 @@ TEST_F(NameEntry, ABlankNameIsRefusedAndTheFieldKeepsTheKeyboard) {
 TEST_F(NameEntry, NeverOpensOverABattleNorOverTheRewardThatFollows) {
     // The reward is held back at first, as it is while a dialogue is still to be read.
     bool holdReward = true;
-    encounters::RunRewardCollector::MustWaitForPanel = [&holdReward] { return holdReward; };
+    encounters::RunRewardCollector::IsDialogueOpenOrWaiting = [&holdReward] { return holdReward; };
     Fight("Near");
     EXPECT_FALSE(NameInputScreen::Open());
     EXPECT_TRUE(log.Has("[名字输入] 战斗进行中，等战斗结束再改名。"));
@@ -118,6 +120,55 @@ TEST_F(NameEntry, ADialogueWaitsForItAndItNeverOpensOverADialogue) {
     Click("Cancel");
     ASSERT_TRUE(StepUntil(DialogueManager::IsAnyDialogueOpen));
     EXPECT_FALSE(NameInputScreen::Open());
+}
+
+/// Demands of the screen manager what it is given.
+class HoldingScreen final : public ui::UIScreenBehaviour {
+public:
+    ui::UIState demand;
+    ui::UIState State() const override { return demand; }
+};
+
+TEST_F(NameEntry, WaitsForAScreenThatHoldsTheGameAndThenForTheDialogueThatWaitedThere) {
+    WriteAsset("Dialogues/Hello.json", R"({"class": "DialogueTree", "script": [{"say": "你好。"}]})");
+    const struct {
+        const char* id;
+        ui::UIState demand;
+    } holders[] = {
+        {"StopsTheClock", {ui::UITimeMode::Paused, ui::UIInputMode::GameAndUI}},
+        {"TakesTheGamesInput", {ui::UITimeMode::Unscaled, ui::UIInputMode::UIOnly}},
+    };
+    const engine::Ref<ui::UIManager> manager = ui::UIManager::Instance();
+    for (const auto& holder : holders) {
+        SCOPED_TRACE(holder.id);
+        manager->RegisterFactory(holder.id, [&holder] {
+            const engine::Ref<HoldingScreen> screen = engine::Node::Create(holder.id)->Add<HoldingScreen>();
+            screen->demand = holder.demand;
+            return screen;
+        });
+        manager->Open(holder.id);
+        Step(2);
+        EXPECT_FALSE(NameInputScreen::Open());
+        ASSERT_TRUE(
+            DialogueManager::Instance()->OpenTreeAsset(engine::Assets::Load<engine::DialogueTree>("Dialogues/Hello")));
+        Step(2);
+        EXPECT_FALSE(DialogueManager::IsAnyDialogueOpen()) << "the dialogue waits for the screen too";
+
+        // The first frame without the screen; the dialogue plays in the next.
+        manager->Close(holder.id);
+        ASSERT_TRUE(StepUntil([] { return !ui::ScreenPause::IsHeld(); }));
+        ASSERT_FALSE(DialogueManager::IsAnyDialogueOpen());
+        EXPECT_FALSE(NameInputScreen::Open()) << "the dialogue was asked for first";
+        ASSERT_TRUE(StepUntil(DialogueManager::IsAnyDialogueOpen));
+        Wait(1);
+        Click("Speech");
+        ASSERT_TRUE(StepUntil([] { return !DialogueManager::IsAnyDialogueOpen(); }));
+        Step(2);
+        Open();
+        EXPECT_TRUE(Sees("你是谁？"));
+        ClickText("取消");
+        Wait(0.5f);
+    }
 }
 
 /// The shipped first floor, which asks for the name and holds its opening dialogue back meanwhile.

@@ -8,6 +8,7 @@
 #include "engine/dialogue_tree/events.h"
 #include "run/story/game_progress.h"
 #include "run/story/player_name.h"
+#include "ui/screens/screen_pause.h"
 #include "world/dialogue/player_actor.h"
 #include "world/encounter/boss_victory_dialogue.h"
 #include "world/test_floor.h"
@@ -24,7 +25,7 @@ class ManagedDialogues : public testing::Test {
 protected:
     ManagedDialogues() {
         game.Enter();
-        DialogueManager::IsNameEntryOpen = [this] { return screenOpen; };
+        ui::ScreenPause::NameEntryQuery = [this] { return screenOpen; };
         manager = DialogueManager::Instance();
         _ended = manager->DialogueEnded.Subscribe([this](const std::string& id) { ended.push_back(id); });
     }

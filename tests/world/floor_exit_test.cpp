@@ -12,6 +12,7 @@
 #include "run/state/run_state.h"
 #include "support/core/test_battle.h"
 #include "ui/scenes/scene_curtain.h"
+#include "ui/screens/screen_pause.h"
 #include "world/dialogue/dialogue_manager.h"
 #include "world/encounter/monster_encounter.h"
 #include "world/exit/boss_relic_flow.h"
@@ -235,8 +236,8 @@ TEST(FloorIntro, OneThatNeverOpensIsSkippedUnmarked) {
     TestFloor game;
     WriteIntro(game, 2);
     game.Enter(TestFloor::Exit());
-    DialogueManager::IsNameEntryOpen = [] { return true; };
     game.PressKey(Key::E);
+    ui::ScreenPause::NameEntryQuery = [] { return true; };
     ASSERT_TRUE(game.StepUntil(HasArrived));
     EXPECT_TRUE(game.log.Has("开播 5 秒内没有打开"));
     EXPECT_FALSE(SceneMarks::IsConsumedKey("FloorIntro::2"));

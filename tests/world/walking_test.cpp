@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "documents/inbox/mail_inbox.h"
 #include "encounters/pickers/boss_relic_panel.h"
 #include "engine/assets/assets.h"
@@ -13,6 +14,7 @@
 #include "ui/scenes/scene_curtain.h"
 #include "ui/screens/ui_screen_behaviour.h"
 #include "world/dialogue/dialogue_manager.h"
+#include "world/encounter/monster_encounter.h"
 #include "world/exit/boss_relic_flow.h"
 #include "world/exit/floor_exit.h"
 #include "world/hud/interact_prompt.h"
@@ -295,6 +297,28 @@ TEST(GoldOverlay, FollowsTheRunsGoldAndToleratesNoSecond) {
     EXPECT_EQ(game.TextOf("金币字"), "金币 150");
     EXPECT_FALSE(game.Find("Second"));
     EXPECT_TRUE(RunGoldHud::Instance());
+}
+
+TEST(GoldOverlay, ItsLogNamesWhatHidTheGoldABattleOrTheRewardThatOutlastsIt) {
+    TestFloor game;
+    game.Enter(TestFloor::Monster("怪", 20));
+    RunGoldHud::Instance()->logHud = true;
+    for (const bool win : {false, true}) {
+        ASSERT_TRUE(game.Encounter("怪")->TriggerEncounter());
+        win ? game.WinBattle() : game.LoseBattle();
+        EXPECT_EQ(static_cast<bool>(game.Find("金币字")), !win) << "a won battle's reward covers the floor";
+        game.SkipReward();
+        game.Step(2);
+        EXPECT_TRUE(game.Find("金币字"));
+    }
+    std::vector<std::string> changes;
+    for (const std::string& line : game.log.Messages()) {
+        if (line.starts_with("[金币HUD] ") && base::Contains(line, " → "))
+            changes.push_back(line.substr(0, line.find("（")));
+    }
+    EXPECT_THAT(changes,
+                testing::ElementsAre("[金币HUD] 战斗进行中 → 隐藏金币", "[金币HUD] 战斗结束 → 恢复显示并刷新",
+                                     "[金币HUD] 战斗进行中 → 隐藏金币", "[金币HUD] 楼层不再被盖住 → 恢复显示并刷新"));
 }
 
 }  // namespace

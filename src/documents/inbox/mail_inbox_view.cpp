@@ -8,12 +8,12 @@
 #include "documents/inbox/mail_layout.h"
 #include "documents/mail/mail_database.h"
 #include "documents/text/document_store.h"
-#include "encounters/overlay/floor_cover.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/event_system.h"
 #include "run/story/player_name.h"
+#include "ui/floor/floor_cover.h"
 #include "ui/manager/ui_manager.h"
 #include "ui/screens/screen_ids.h"
 
@@ -115,7 +115,7 @@ void MailInboxView::OnUpdate() {
 /// A panel, name entry or the curtain may come up in any part of a frame, and the icon is not to be drawn over one even
 /// for a frame.
 void MailInboxView::OnLateUpdate() {
-    if (_icon.root && encounters::FloorCover::IsCovered() != _floorCovered) RefreshIconVisibility();
+    if (_icon.root && ui::FloorCover::IsCovered() != _floorCovered) RefreshIconVisibility();
 }
 
 void MailInboxView::OnDestroy() {
@@ -290,7 +290,7 @@ void MailInboxView::RefreshBattleVisibility() {
 }
 
 void MailInboxView::RefreshIconVisibility() {
-    _floorCovered = encounters::FloorCover::IsCovered();
+    _floorCovered = ui::FloorCover::IsCovered();
     _icon.root->SetActive(!IsIconHidden());
     RefreshIconState();
     RefreshBadge();

@@ -49,7 +49,7 @@ bool RunRewardCollector::IsAnyPanelWaiting() {
 void RunRewardCollector::ResetStatics() {
     instance = {};
     IRewardSource::Spawned.Clear();
-    MustWaitForPanel = nullptr;
+    IsDialogueOpenOrWaiting = nullptr;
 }
 
 void RunRewardCollector::VisitFields(engine::FieldVisitor& visit) {
@@ -127,7 +127,7 @@ run::RewardRoll RunRewardCollector::RollElite() {
 
 void RunRewardCollector::OpenPanel(const run::RewardRoll& roll, const std::string& encounter) {
     if (!roll.HasCards()) return Info(encounter + "：这次没有卡牌候选（卡牌奖励池是空的？）→ 不发三选一面板。");
-    if (MustWaitForPanel && MustWaitForPanel()) {
+    if (IsDialogueOpenOrWaiting && IsDialogueOpenOrWaiting()) {
         // What is said comes before the spoils: a panel above the dialogue would hide it and take its clicks.
         Info(encounter + "：对话还没结束 → 奖励面板等对话结束后再打开。");
         _waitingFor = encounter;
@@ -138,7 +138,7 @@ void RunRewardCollector::OpenPanel(const run::RewardRoll& roll, const std::strin
 }
 
 engine::Routine RunRewardCollector::ShowPanelWhenFree(run::RewardRoll roll, std::string encounter) {
-    while (MustWaitForPanel && MustWaitForPanel()) co_await engine::NextFrame{};
+    while (IsDialogueOpenOrWaiting && IsDialogueOpenOrWaiting()) co_await engine::NextFrame{};
     _waitingFor.reset();
     ShowPanel(roll, encounter);
 }

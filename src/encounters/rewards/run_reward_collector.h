@@ -17,12 +17,12 @@ struct RewardClaim;
 /// Turns the victories of a floor's encounters into rewards: rolls one, pays its gold, and grants what the player
 /// claims in the reward panel. A floor has one; a second switches itself off. Unclaimed rewards are not kept.
 ///
-/// The gold is paid as the request comes in, but while the player has something to read first the panel waits for
-/// it to go, and until it opens further requests are ignored as they are while it is open.
+/// The gold is paid as the request comes in, but while a dialogue is showing or about to show the panel waits for it
+/// to end, and until it opens further requests are ignored as they are while it is open.
 class RunRewardCollector final : public engine::Component {
 public:
-    /// Hook: whether something that the player must read first, such as a dialogue, is showing or about to show.
-    static inline std::function<bool()> MustWaitForPanel;
+    /// Hook: whether a dialogue is open or waiting to open. Empty, none ever is.
+    static inline std::function<bool()> IsDialogueOpenOrWaiting;
 
     const rules::CardRewardPool* cardPool = nullptr;
     /// What elites drop from; without one they drop no relic.

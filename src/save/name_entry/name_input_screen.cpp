@@ -15,7 +15,7 @@
 #include "save/save_system.h"
 #include "ui/manager/ui_manager.h"
 #include "ui/screens/screen_ids.h"
-#include "ui/screens/ui_input.h"
+#include "ui/screens/screen_pause.h"
 #include "world/dialogue/dialogue_manager.h"
 
 namespace save {
@@ -62,9 +62,11 @@ bool NameInputScreen::IsOpen() {
 
 std::string NameInputScreen::WhyNotNow() {
     if (world::DialogueManager::IsAnyDialogueOpen()) return "对话进行中，等对话结束再改名。";
+    // It would hold that dialogue back and come first, though the dialogue was asked for first.
+    if (world::DialogueManager::IsAnyDialogueOpenOrWaiting()) return "有段对话正等着播放，等它播完再改名。";
     if (battle::BattleLauncher::AnyBattleRunning()) return "战斗进行中，等战斗结束再改名。";
     if (IsLandingContinue()) return "继续委托还没落地（可能马上要重开一场战斗），等它落地再改名。";
-    if (!NameInputScreen::IsOpen() && ui::UIInput::IsTimePaused()) return "另一个界面正暂停着游戏，等它关掉再改名。";
+    if (!IsOpen() && ui::ScreenPause::IsHeld()) return "另一个界面正暂停着游戏，等它关掉再改名。";
     if (encounters::Overlay::AnyOpen()) return "面板还开着，等它关掉再改名。";
     if (encounters::RunRewardCollector::IsAnyPanelWaiting()) return "奖励面板正等着打开，等它关掉再改名。";
     return "";

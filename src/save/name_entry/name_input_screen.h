@@ -34,9 +34,10 @@ public:
     std::string cancelText = "取消";
 
     static bool IsOpen();
-    /// Why the screen may not open at this moment, or empty when it may. It waits for a dialogue, a battle until its
-    /// objects are gone, a continue that is still landing (it may be about to restart a battle), another screen that
-    /// holds the pause, and a panel over the floor or about to open over it, which would cover it.
+    /// Why the screen may not open at this moment, or empty when it may. It waits for a dialogue that is open or about
+    /// to open, a battle until its objects are gone, a continue that is still landing (it may be about to restart a
+    /// battle), another screen that holds the pause (`ui::ScreenPause`), and a panel over the floor or about to open
+    /// over it, which would cover it.
     static std::string WhyNotNow();
     /// It appears in the screen manager's next update. False, with a warning, without a manager or while `WhyNotNow`
     /// has a reason.

@@ -7,7 +7,7 @@
 #include "engine/clock.h"
 #include "engine/dialogue_tree/controller.h"
 #include "engine/scene/scenes.h"
-#include "ui/screens/ui_input.h"
+#include "ui/screens/screen_pause.h"
 #include "world/dialogue/player_actor.h"
 #include "world/dialogue/player_name_injector.h"
 
@@ -23,11 +23,6 @@ constexpr std::string_view Tag = "[DialogueManager] ";
 
 Ref<DialogueManager> instance;
 bool isQuitting = false;
-
-bool IsUiHoldingPause() {
-    return (DialogueManager::IsNameEntryOpen && DialogueManager::IsNameEntryOpen()) ||
-           ui::UIInput::IsGameInputBlocked() || ui::UIInput::IsTimePaused();
-}
 
 Ref<engine::IDialogueActor> ChooseActor(Ref<engine::IDialogueActor> wanted, Ref<DialogueController> controller) {
     if (wanted) return wanted;
@@ -60,7 +55,6 @@ bool DialogueManager::IsAnyDialogueOpenOrWaiting() {
 void DialogueManager::ResetStatics() {
     instance = {};
     isQuitting = false;
-    IsNameEntryOpen = nullptr;
 }
 
 bool DialogueManager::OpenTreeNative(Ref<DialogueController> controller, Actor agentOverride) {
@@ -92,7 +86,7 @@ bool DialogueManager::Open(const PendingDialogue& request) {
         base::LogWarning("{}已有对话「{}」进行中，忽略新对话", Tag, _currentDialogueId);
         return false;
     }
-    if (IsUiHoldingPause()) return Defer(request);
+    if (ui::ScreenPause::IsHeld()) return Defer(request);
     Start(request);
     return true;
 }
@@ -127,7 +121,7 @@ void DialogueManager::Start(const PendingDialogue& request) {
 
 void DialogueManager::NotifyEnded() {
     if (!std::exchange(_open, false)) return;
-    if (IsUiHoldingPause()) {
+    if (ui::ScreenPause::IsHeld()) {
         _restoreTimeAfterUi = true;
         base::LogWarning("{}对话结束时仍有界面占着暂停，时间流速交给界面恢复，关闭后会自动补正。", Tag);
     } else {
@@ -144,7 +138,7 @@ void DialogueManager::OnWake() {
 }
 
 void DialogueManager::OnUpdate() {
-    if (_pending.empty() || _open || IsUiHoldingPause()) return;
+    if (_pending.empty() || _open || ui::ScreenPause::IsHeld()) return;
     const PendingDialogue next = std::move(_pending.front());
     _pending.pop_front();
     if (!next.controller) {
@@ -156,7 +150,7 @@ void DialogueManager::OnUpdate() {
 
 void DialogueManager::OnLateUpdate() {
     if (!_restoreTimeAfterUi) return;
-    if (IsUiHoldingPause()) {
+    if (ui::ScreenPause::IsHeld()) {
         _restoreTimeGuardFrames = 0;
     } else if (_restoreTimeGuardFrames++ > 0) {
         // One free frame is left to the screen manager, which puts back the 0 that it found.

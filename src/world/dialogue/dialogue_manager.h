@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <string>
 
 #include "base/event.h"
@@ -16,15 +15,13 @@ class IDialogueActor;
 namespace world {
 
 /// The one way to play a dialogue: one at a time, with the game clock stopped. A dialogue that is asked for while a
-/// screen holds the pause waits until the screen is gone; one asked for during another dialogue is refused.
+/// screen holds the pause (`ui::ScreenPause`) waits until the screen is gone; one asked for during another dialogue is
+/// refused.
 class DialogueManager final : public engine::Component {
 public:
     using Actor = engine::Ref<engine::IDialogueActor>;
 
     static constexpr int MaxPendingDialogues = 4;
-
-    /// Hook: whether the player is entering their name.
-    static inline std::function<bool()> IsNameEntryOpen;
 
     /// Raised with the dialogue's id once it is closed, so a subscriber may open the next.
     base::Event<const std::string&> DialogueEnded;

@@ -5,10 +5,9 @@
 #include "battle/launch/battle_launcher.h"
 #include "documents/inbox/mail_inbox.h"
 #include "encounters/map/map_interactables.h"
-#include "encounters/overlay/overlay.h"
 #include "engine/clock.h"
+#include "ui/floor/floor_cover.h"
 #include "ui/manager/ui_manager.h"
-#include "ui/scenes/scene_curtain.h"
 #include "world/dialogue/talk/player_interactor.h"
 
 namespace world {
@@ -18,13 +17,8 @@ bool MapHudRules::CanShowPrompt(const encounters::IMapInteractable* target, bool
 }
 
 bool MapHudState::IsBlockedNow() {
-    return MapHudRules::IsBlocked(battle::BattleLauncher::AnyBattleRunning(), AnyFullScreenPanelOpen(),
-                                  AnyFrameworkPanelOpen(), documents::MailInbox::IsOpen(),
-                                  engine::Clock::Scale() <= 0 || ui::SceneCurtain::IsCovering());
-}
-
-bool MapHudState::AnyFullScreenPanelOpen() {
-    return encounters::Overlay::AnyOpen();
+    return MapHudRules::IsBlocked(battle::BattleLauncher::AnyBattleRunning(), ui::FloorCover::IsCovered(),
+                                  AnyFrameworkPanelOpen(), documents::MailInbox::IsOpen(), engine::Clock::Scale() <= 0);
 }
 
 bool MapHudState::AnyFrameworkPanelOpen() {

@@ -17,9 +17,9 @@ public:
     static constexpr float VisibleAlpha = 1;
     static constexpr std::string_view LogTag = "[地图输入] ";
 
-    static constexpr bool IsBlocked(bool battleRunning, bool fullScreenPanelOpen, bool frameworkScreenOpen,
-                                    bool mailOpen, bool paused) {
-        return battleRunning || fullScreenPanelOpen || frameworkScreenOpen || mailOpen || paused;
+    static constexpr bool IsBlocked(bool battleRunning, bool floorCovered, bool frameworkScreenOpen, bool mailOpen,
+                                    bool clockStopped) {
+        return battleRunning || floorCovered || frameworkScreenOpen || mailOpen || clockStopped;
     }
     static bool CanShowPrompt(const encounters::IMapInteractable* target, bool blocked, bool dialogueBusy);
 };
@@ -27,10 +27,9 @@ public:
 /// Whether the player has the map to themselves. Every answer is read afresh.
 class MapHudState {
 public:
-    /// A battle, a panel, a screen, the inbox, a stopped clock or the curtain: any of them stops walking and prompts.
+    /// A battle, whatever covers the floor (`ui::FloorCover`: a panel, name entry, the curtain, a full-screen
+    /// picture), a screen, the inbox or a stopped clock: any of them stops walking and prompts.
     static bool IsBlockedNow();
-    /// A shop, campfire, reward or picker overlay.
-    static bool AnyFullScreenPanelOpen();
     /// A managed screen on the window layer or above.
     static bool AnyFrameworkPanelOpen();
     /// Whether the player is near someone or something to talk to.

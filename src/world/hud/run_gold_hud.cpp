@@ -4,10 +4,10 @@
 
 #include "base/guarded.h"
 #include "battle/launch/battle_launcher.h"
-#include "encounters/overlay/floor_cover.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/widgets/builders.h"
 #include "run/state/run_state.h"
+#include "ui/floor/floor_cover.h"
 #include "ui/text/battle_hud_font.h"
 
 namespace world {
@@ -28,9 +28,16 @@ engine::Ref<RunGoldHud> instance;
 
 }  // namespace
 
-bool GoldHudBattleVisibility::Step(bool anyBattleRunning, bool floorCovered) {
+bool GoldHudVisibility::Step(bool anyBattleRunning, bool floorCovered) {
     const bool hide = ShouldHide(anyBattleRunning, floorCovered);
+    // A reward panel that opens as its battle ends holds the gold on after the battle: then the panel is what hid it.
+    if (hide) HiddenBy = anyBattleRunning ? GoldHudHider::Battle : GoldHudHider::FloorCover;
     return std::exchange(Hidden, hide) != hide;
+}
+
+std::string_view GoldHudVisibility::Change() const {
+    if (HiddenBy == GoldHudHider::Battle) return Hidden ? "战斗进行中 → 隐藏金币" : "战斗结束 → 恢复显示并刷新";
+    return Hidden ? "楼层被盖住 → 隐藏金币" : "楼层不再被盖住 → 恢复显示并刷新";
 }
 
 engine::Ref<RunGoldHud> RunGoldHud::Instance() {
@@ -91,16 +98,10 @@ void RunGoldHud::OnDisable() {
 }
 
 void RunGoldHud::SyncVisibility() {
-    const bool inBattle = battle::BattleLauncher::AnyBattleRunning();
-    if (!_visibility.Step(inBattle, encounters::FloorCover::IsCovered())) return;
+    if (!_visibility.Step(battle::BattleLauncher::AnyBattleRunning(), ui::FloorCover::IsCovered())) return;
     if (_canvas) _canvas->SetActive(!_visibility.Hidden);
     if (!_visibility.Hidden) Refresh();
-    const bool forBattle = std::exchange(_hiddenForBattle, _visibility.Hidden && inBattle);
-    if (!logHud) return;
-    const char* change = _visibility.Hidden ? (inBattle ? "战斗进行中 → 隐藏金币" : "楼层被盖住 → 隐藏金币")
-                         : forBattle ? "战斗结束 → 恢复显示并刷新"
-                                     : "楼层不再被盖住 → 恢复显示并刷新";
-    base::LogInfo("{}{}（现在 RunState.Gold={}）", Tag, change, RunState::Gold());
+    if (logHud) base::LogInfo("{}{}（现在 RunState.Gold={}）", Tag, _visibility.Change(), RunState::Gold());
 }
 
 }  // namespace world

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "base/enum_names.h"
 #include "base/event.h"
 #include "engine/geometry.h"
 #include "engine/scene/component.h"
@@ -10,15 +13,22 @@ class Label;
 
 namespace world {
 
-/// The gold overlay gives way to a battle, whose screen shows its own numbers, and to whatever covers the floor.
-struct GoldHudBattleVisibility {
+BASE_ENUM(GoldHudHider, Battle, FloorCover);
+
+/// The gold overlay gives way to a battle, whose screen shows its own numbers, and to whatever covers the floor. While
+/// both would hide it, it is the battle that does.
+struct GoldHudVisibility {
     bool Hidden = false;
+    /// What hides it; once it shows again, what hid it last.
+    GoldHudHider HiddenBy = GoldHudHider::Battle;
 
     static constexpr bool ShouldHide(bool anyBattleRunning, bool floorCovered) {
         return anyBattleRunning || floorCovered;
     }
     /// True when `Hidden` has changed.
     bool Step(bool anyBattleRunning, bool floorCovered);
+    /// What the log says of the change that `Step` reported.
+    std::string_view Change() const;
 };
 
 /// Keeps the run's gold in the screen's top left corner while the player walks a floor.
@@ -53,9 +63,7 @@ private:
 
     engine::Ref<engine::Node> _canvas;
     engine::Ref<engine::Label> _label;
-    GoldHudBattleVisibility _visibility;
-    /// Whether it was a battle that hid the gold, for the log.
-    bool _hiddenForBattle = false;
+    GoldHudVisibility _visibility;
     base::Subscription _goldChanged;
 };
 

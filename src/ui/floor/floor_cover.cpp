@@ -1,21 +1,14 @@
-#include "encounters/overlay/floor_cover.h"
+#include "ui/floor/floor_cover.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "encounters/overlay/overlay.h"
 #include "engine/scene/node.h"
-#include "ui/manager/ui_manager.h"
 #include "ui/scenes/scene_curtain.h"
-#include "ui/screens/screen_ids.h"
+#include "ui/screens/screen_pause.h"
 
-namespace encounters {
+namespace ui {
 namespace {
-
-/// Counts from the frame the screen manager opens it until it is closed. Asking never makes a manager.
-bool IsNameEntryOpen() {
-    return ui::UIManager::HasInstance() && ui::UIManager::Instance()->IsOpen(ui::ScreenIds::PlayerNameInput);
-}
 
 std::vector<engine::Ref<engine::Node>>& Pictures() {
     static std::vector<engine::Ref<engine::Node>> pictures;
@@ -31,7 +24,8 @@ bool IsPictureShown() {
 }  // namespace
 
 bool FloorCover::IsCovered() {
-    return Overlay::AnyOpen() || IsNameEntryOpen() || ui::SceneCurtain::IsCovering() || IsPictureShown();
+    return (PanelQuery && PanelQuery()) || ScreenPause::IsNameEntryOpen() || SceneCurtain::IsCovering() ||
+           IsPictureShown();
 }
 
 void FloorCover::AddPicture(engine::Ref<engine::Node> picture) {
@@ -40,6 +34,7 @@ void FloorCover::AddPicture(engine::Ref<engine::Node> picture) {
 
 void FloorCover::ResetStatics() {
     Pictures().clear();
+    PanelQuery = nullptr;
 }
 
-}  // namespace encounters
+}  // namespace ui
