@@ -1,5 +1,7 @@
 #include "encounters/shop/shop_encounter.h"
 
+#include "battle_screen/cards/card_view.h"
+#include "encounters/pickers/card_picker_panel.h"
 #include "encounters/shop/plain/shop_panel.h"
 #include "encounters/shop/shelf/shop_template_panel.h"
 #include "encounters/shop/shop_fixture.h"
@@ -108,9 +110,12 @@ TEST_F(ShopEncounterTest, UnloadingTheFloorUnderAnOpenShopKeepsTheVisitForItsRet
     const ShopStock stock = ShopTemplatePanel::Instance()->Items();
     game.Click("Card2");
     game.Click("Buy");
+    game.Click("Remove");
+    game.Click(CardPickerPanel::Instance()->Owner().GetInChildren<battle_screen::CardView>());
     const int gold = RunState::Gold();
+    const int deck = DeckSize();
     EnterFloor();
-    EXPECT_THAT(saves, ElementsAre("ShopOpen 1", "OfferStep 1"));
+    EXPECT_THAT(saves, ElementsAre("ShopOpen 1", "OfferStep 1", "OfferStep 1"));
 
     const Ref<ShopTemplatePanel> panel = ShopTemplatePanel::Instance();
     ASSERT_TRUE(panel) << "the floor comes back with the shop open";
@@ -121,6 +126,8 @@ TEST_F(ShopEncounterTest, UnloadingTheFloorUnderAnOpenShopKeepsTheVisitForItsRet
         EXPECT_EQ(panel->Items()[i].Sold(), i == 1) << i;
     }
     EXPECT_EQ(RunState::Gold(), gold);
+    EXPECT_EQ(DeckSize(), deck);
+    EXPECT_EQ(game.TextOf("Remove"), "本次已移除");
     EXPECT_TRUE(game.log.Has("重新开店"));
 
     game.Click("Leave");
