@@ -4,6 +4,7 @@
 #include "encounters/overlay_fixture.h"
 #include "engine/scene/template.h"
 #include "rules/cards/card_upgrades.h"
+#include "run/state/open_offers.h"
 
 namespace encounters {
 namespace {
@@ -80,14 +81,17 @@ TEST_F(Campfire, TheChargingCardHealsEvenThoseWhoJustLeave) {
     EXPECT_FALSE(post->CanInteract());
 }
 
-TEST_F(Campfire, LeavingTheFloorWithThePanelOpenEndsTheVisitWithASave) {
+// The save on entering holds the visit; the floor going, as the game quits, writes nothing over it.
+TEST_F(Campfire, LeavingTheFloorWithThePanelOpenKeepsTheVisit) {
     EnterForge();
     game.Click(Candidates()[0]);
     ASSERT_TRUE(game.Find("锻造确认"));
     game.LoadScene("Next", "[]");
-    EXPECT_THAT(saves, ElementsAre(SceneInteractionKind::CampfireEnter, SceneInteractionKind::CampfireExit));
+    EXPECT_THAT(saves, ElementsAre(SceneInteractionKind::CampfireEnter));
     EXPECT_THAT(Upgraded(), IsEmpty());
     EXPECT_FALSE(CampfirePanel::Instance());
+    ASSERT_TRUE(run::OpenOffers::Campfire());
+    EXPECT_EQ(run::OpenOffers::Campfire()->healAmount, 24);
     EXPECT_THAT(game.log.Errors(), IsEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "rules/relics/relic_data.h"
 #include "run/marks/pool_progress.h"
 #include "run/rewards/relic_pool.h"
+#include "run/state/open_offers.h"
 #include "ui/hooks/reward_gate.h"
 
 namespace encounters {
@@ -196,20 +197,24 @@ protected:
     Ref<RunRewardCollector> collector = SpawnCollector();
 };
 
-TEST_F(Collector, PaysGoldAtOnceGrantsClaimsAndSavesAtTheEnd) {
+TEST_F(Collector, PaysGoldAtOnceGrantsClaimsAndSavesEachStep) {
     RunState::AddRelic(test::LoadRelic("工资条"));
     monster->Lose(RewardTier::Boss);
     EXPECT_EQ(RunState::Gold(), 300);
+    ASSERT_TRUE(run::OpenOffers::Reward());
+    EXPECT_FALSE(run::OpenOffers::Reward()->cardTaken);
 
     monster->Lose(RewardTier::Boss);
     EXPECT_EQ(RunState::Gold(), 300) << "a request is ignored while the panel is open";
 
     game.Click(Offers()[0]);
     EXPECT_EQ(RunState::DeckInstances().size(), 12u);
-    EXPECT_THAT(saves, IsEmpty());
+    EXPECT_TRUE(run::OpenOffers::Reward()->cardTaken);
+    EXPECT_THAT(saves, ElementsAre(ui::SceneInteractionKind::OfferStep));
     game.Click("按钮_领取");
     EXPECT_EQ(RunState::AssembledParts().size(), 1u);
-    EXPECT_THAT(saves, ElementsAre(ui::SceneInteractionKind::RewardFlowEnd));
+    EXPECT_FALSE(run::OpenOffers::Reward());
+    EXPECT_THAT(saves, ElementsAre(ui::SceneInteractionKind::OfferStep, ui::SceneInteractionKind::RewardFlowEnd));
     EXPECT_THAT(game.log.Problems(), IsEmpty());
 }
 
@@ -295,23 +300,54 @@ TEST_F(Collector, WhileThePlayerReadsThePanelWaitsAndTakesNoSecondReward) {
     game.Click(Offers()[0]);
     game.Click("按钮_跳过");
     EXPECT_EQ(RunState::DeckInstances().size(), 12u);
-    EXPECT_THAT(saves, ElementsAre(ui::SceneInteractionKind::RewardFlowEnd));
+    EXPECT_THAT(saves, ElementsAre(ui::SceneInteractionKind::OfferStep, ui::SceneInteractionKind::RewardFlowEnd));
 }
 
-TEST_F(Collector, LeavingTheSceneWhileThePanelWaitsEndsTheRewardWithASave) {
-    RunRewardCollector::IsDialogueOpenOrWaiting = [] { return true; };
-    monster->Lose(RewardTier::Normal);
-    game.LoadScene("Next", "[]");
-    EXPECT_THAT(saves, ElementsAre(ui::SceneInteractionKind::RewardFlowEnd));
+TEST_F(Collector, AnEliteRewardTakenUpAgainOffersOnlyWhatIsLeft) {
+    UseRelics({test::LoadRelic("保温杯")});
+    run::OpenOffers::SetReward({.roll = FullRoll(), .source = "遭遇「怪」", .cardTaken = true, .relicTaken = true});
+    const int gold = RunState::Gold();
+    collector = SpawnCollector();
+    game.Step();
+    ASSERT_TRUE(RewardPanel::Instance());
+    EXPECT_FALSE(game.Find("第一步_卡牌"));
+    EXPECT_TRUE(game.Sees("已领取"));
+    ASSERT_EQ(ClaimButtons().size(), 2u);
+    EXPECT_FALSE(ClaimButtons()[0]->interactable);
+
+    game.Click(ClaimButtons()[1]);
     EXPECT_FALSE(RewardPanel::Instance());
+    EXPECT_EQ(RunState::AssembledParts().size(), 1u);
+    EXPECT_EQ(RunState::OwnedRelics().size(), 1u);
     EXPECT_EQ(RunState::DeckInstances().size(), 11u);
+    EXPECT_EQ(RunState::Gold(), gold);
+    EXPECT_THAT(saves, ElementsAre(ui::SceneInteractionKind::RewardFlowEnd));
 }
 
-TEST_F(Collector, LeavingTheSceneEndsTheRewardWithASave) {
-    monster->Lose(RewardTier::Normal);
-    game.LoadScene("Next", "[]");
-    EXPECT_THAT(saves, ElementsAre(ui::SceneInteractionKind::RewardFlowEnd));
-    EXPECT_EQ(RunState::DeckInstances().size(), 11u);
+// The save that the encounter asked for holds the reward already; going, the scene writes nothing over it.
+TEST_F(Collector, LeavingTheSceneKeepsTheRewardForTheNextSceneToOffer) {
+    for (const bool waiting : {true, false}) {
+        RunRewardCollector::IsDialogueOpenOrWaiting = [waiting] { return waiting; };
+        monster->Lose(RewardTier::Normal);
+        ASSERT_TRUE(run::OpenOffers::Reward());
+        const std::vector<const rules::CardData*> offered = run::OpenOffers::Reward()->roll.cards;
+        game.LoadScene(waiting ? "Next" : "Later", "[]");
+        EXPECT_THAT(saves, IsEmpty());
+        EXPECT_FALSE(RewardPanel::Instance());
+        EXPECT_EQ(RunState::DeckInstances().size(), 11u);
+
+        RunRewardCollector::IsDialogueOpenOrWaiting = nullptr;
+        collector = SpawnCollector();
+        game.Step();
+        ASSERT_TRUE(RewardPanel::Instance());
+        EXPECT_EQ(RewardPanel::Instance()->CardCount(), static_cast<int>(offered.size()));
+        EXPECT_TRUE(game.log.Has("上次没领完的奖励还在"));
+        game.Click("按钮_跳过");
+        EXPECT_FALSE(run::OpenOffers::Reward());
+        saves.clear();
+        monster = SpawnMonster();
+        game.Step();
+    }
 }
 
 }  // namespace

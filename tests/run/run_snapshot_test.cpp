@@ -10,6 +10,7 @@
 #include "run/marks/boss_relic_offers.h"
 #include "run/marks/scene_marks.h"
 #include "run/random/rng_source.h"
+#include "run/state/open_offers.h"
 #include "run/state/run_state.h"
 #include "run_fixture.h"
 
@@ -85,7 +86,8 @@ TEST_F(SavedRun, ComesBackTheSameWithTheSameNextDraws) {
         R"("bossOfferedRelics":["冷却剂","欠款条"],"consumedSceneObjects":["Floor3::商店"],)"
         R"("monsterPoolMarks":[{"poolId":"monsters","markedIndices":[2]}],)"
         R"("relicPoolMarks":[{"poolId":"pool","markedIndices":[1]}],"continuePoint":{"kind":"","sceneName":"",)"
-        R"("battleEntry":{"sceneName":"","encounterKey":"","encounterGroupIndex":-1,"battleIndex":-1,"floor":1}}})");
+        R"("battleEntry":{"sceneName":"","encounterKey":"","encounterGroupIndex":-1,"battleIndex":-1,"floor":1}},)"
+        R"("openOffers":null})");
 
     RunState::Reset();
     const auto watching = RunState::GoldChanged.Subscribe([] { ADD_FAILURE(); });
@@ -139,6 +141,36 @@ TEST_F(SavedRun, WhatCannotBePlacedIsSkippedAndCounted) {
                                              {"poolId": "pool", "markedIndices": [2147483647, -4, 1]}]})"),
               3);
     EXPECT_THAT(RunState::Capture().relicPoolMarks, ElementsAre(PoolMarkSnapshot{"pool", {1, 2147483647}}));
+}
+
+TEST_F(SavedRun, WhatWasOnOfferComesBackLessWhatCannotBeFound) {
+    EXPECT_EQ(Restore(R"({"openOffers": {
+        "reward": {"tier": 1, "gold": 30, "cards": [{"cardId": "card", "upgraded": true}, {"cardId": "?"}],
+                   "relicId": "lunch", "hasPart": true, "part": 9, "cardTaken": true},
+        "shop": {"key": "Floor2::商店", "removalUsed": true, "goods": [{"kind": 0, "cardId": "card", "price": 50,
+                 "sold": true}, {"kind": 1, "relicId": "?", "price": 250}, {"kind": 2, "part": 5, "price": 200}]},
+        "campfire": {"key": ""}}})"),
+              3);
+    const std::optional<PendingReward>& reward = OpenOffers::Reward();
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->roll.tier, battle::RewardTier::Elite);
+    EXPECT_THAT(reward->roll.cards, ElementsAre(card, nullptr)) << "the places of the cards are kept";
+    EXPECT_TRUE(reward->roll.IsUpgraded(0));
+    EXPECT_EQ(reward->roll.relic, lunch);
+    EXPECT_FALSE(reward->roll.hasPart);
+    EXPECT_TRUE(reward->cardTaken);
+    ASSERT_TRUE(OpenOffers::Shop());
+    ASSERT_EQ(OpenOffers::Shop()->goods.size(), 2u);
+    EXPECT_TRUE(OpenOffers::Shop()->goods[0].sold);
+    EXPECT_EQ(OpenOffers::Shop()->goods[1].part, CyberPart::心脏);
+    EXPECT_TRUE(OpenOffers::IsShopOpenAt("Floor2::商店"));
+    EXPECT_FALSE(OpenOffers::Campfire()) << "a post without a key could never be found again";
+
+    const std::string saved = engine::ToJson(RunState::Capture());
+    Restore(saved);
+    EXPECT_EQ(engine::ToJson(RunState::Capture()), saved);
+    RunState::Reset();
+    EXPECT_FALSE(OpenOffers::Reward() || OpenOffers::Shop());
 }
 
 TEST(ContinuePoint, TrimsItsTextsAndIsEmptyWithoutThem) {

@@ -1,6 +1,8 @@
+#include "encounters/campfire/campfire_panel.h"
 #include "encounters/rewards/reward_panel.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/label.h"
 #include "rules/cards/card_data.h"
 #include "rules/cyber/cyber_part.h"
 #include "rules/relics/relic_data.h"
@@ -250,6 +252,136 @@ TEST_F(Continue, AnotherSceneLoadingInsteadDropsThePlan) {
     Step(3);
     EXPECT_TRUE(log.Has("等的是场景「Floor1」，实际加载的是「Elsewhere」"));
     EXPECT_EQ(Slot().sceneName, "Elsewhere");
+}
+
+/// The names on the cards that the open reward panel offers.
+std::vector<std::string> OfferedCards() {
+    std::vector<std::string> texts;
+    const auto panel = encounters::RewardPanel::Instance();
+    if (!panel) return texts;
+    for (const auto& label : panel->Owner().GetAllInChildren<engine::Label>()) {
+        if (label->Owner().IsActive() && !label->text.empty()) texts.push_back(label->text);
+    }
+    return texts;
+}
+
+/// What an older build wrote: the run without anything on offer.
+std::string WithoutOpenOffers(std::string json) {
+    const size_t start = json.find(R"(,"openOffers":)");
+    if (start == std::string::npos) return json;
+    size_t end = start + std::string_view(R"(,"openOffers":)").size();
+    for (int depth = 0; end < json.size(); ++end) {
+        depth += json[end] == '{' ? 1 : json[end] == '}' ? -1 : 0;
+        if (depth == 0 && (json[end] == '}' || json.compare(end, 4, "null") == 0)) break;
+    }
+    json.erase(start, end - start + (json.compare(end, 4, "null") == 0 ? 4 : 1));
+    return json;
+}
+
+// Players quit right after a fight: by the window, or by the power going, when nothing is written at the quit.
+TEST_F(Continue, AQuitOnTheRewardPanelBringsBackTheSameOfferWithItsGoldPaidOnce) {
+    for (const auto& [monster, killed] : {std::pair{"Near", false}, {"Far", true}}) {
+        SCOPED_TRACE(monster);
+        Fight(monster);
+        WinBattle();
+        ASSERT_TRUE(encounters::RewardPanel::Instance());
+        const std::vector<std::string> offered = OfferedCards();
+        const int gold = RunState::Gold();
+        const size_t deck = RunState::DeckInstances().size();
+        const std::string onDisk = base::ReadFile(SlotFile());
+
+        Relaunch();
+        if (killed) base::WriteFile(SlotFile(), onDisk);
+        Choose("继续委托");
+        EXPECT_EQ(Scenes::ActiveName(), "Floor1");
+        ASSERT_TRUE(StepUntil([] { return encounters::RewardPanel::Instance() != nullptr; }, 3));
+        EXPECT_EQ(OfferedCards(), offered);
+        EXPECT_EQ(RunState::Gold(), gold);
+        EXPECT_FALSE(Find(monster));
+        Screenshot(std::string("continue_reward_") + monster);
+
+        ClickText("跳过");
+        Step(2);
+        if (encounters::RewardPanel::Instance()) ClickText("跳过");
+        Step(2);
+        EXPECT_FALSE(encounters::RewardPanel::Instance());
+        EXPECT_EQ(RunState::DeckInstances().size(), deck);
+        EXPECT_EQ(RunState::Gold(), gold);
+        EXPECT_THAT(log.Errors(), IsEmpty());
+
+        Relaunch();
+        Choose("继续委托");
+        Step(3);
+        EXPECT_FALSE(encounters::RewardPanel::Instance()) << "a reward that was dealt with is gone";
+    }
+}
+
+TEST_F(Continue, ACardTakenBeforeTheQuitIsNotOfferedAgain) {
+    Fight("Near");
+    WinBattle();
+    ASSERT_TRUE(encounters::RewardPanel::Instance());
+    const size_t deck = RunState::DeckInstances().size();
+    const int gold = RunState::Gold();
+    Click(engine::Vec2{960, 540 + encounters::RewardPanel::CardCenterY});
+    EXPECT_EQ(RunState::DeckInstances().size(), deck + 1);
+    const std::string onDisk = base::ReadFile(SlotFile());
+
+    Relaunch();
+    base::WriteFile(SlotFile(), onDisk);
+    Choose("继续委托");
+    Step(3);
+    EXPECT_FALSE(encounters::RewardPanel::Instance());
+    EXPECT_EQ(RunState::DeckInstances().size(), deck + 1);
+    EXPECT_EQ(RunState::Gold(), gold);
+}
+
+// The charging post, with the charging card that heals on the way in.
+TEST_F(Continue, AQuitInsideTheChargingPostBringsItBackUntilItIsUsed) {
+    RunState::AddRelic(Assets::Load<rules::RelicData>("Relics/充电卡"));
+    RunState::SetHealth(30);
+    WalkRightUntil([this] { return Sees("交互进入充电桩"); });
+    PressKey(engine::Key::E);
+    Step(2);
+    ASSERT_TRUE(encounters::CampfirePanel::Instance());
+    const int health = RunState::CurrentHealth();
+    EXPECT_GT(health, 30) << "the card heals on the way in";
+    const std::string onDisk = base::ReadFile(SlotFile());
+
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        Relaunch();
+        if (killed) base::WriteFile(SlotFile(), onDisk);
+        Choose("继续委托");
+        ASSERT_TRUE(StepUntil([] { return encounters::CampfirePanel::Instance() != nullptr; }, 3));
+        EXPECT_EQ(RunState::CurrentHealth(), health) << "and only once";
+        EXPECT_TRUE(Find("充电桩"));
+    }
+    Screenshot("continue_campfire");
+
+    ClickText("离开（什么都不做）");
+    Step(2);
+    EXPECT_FALSE(encounters::CampfirePanel::Instance());
+    Relaunch();
+    Choose("继续委托");
+    Step(3);
+    EXPECT_FALSE(encounters::CampfirePanel::Instance());
+    EXPECT_FALSE(Find("充电桩"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(Continue, ASaveFromBeforeOffersWereKeptLoadsAsItDid) {
+    Fight("Near");
+    WinBattle();
+    base::WriteFile(SlotFile(), WithoutOpenOffers(base::ReadFile(SlotFile())));
+    ASSERT_THAT(base::ReadFile(SlotFile()), testing::Not(HasSubstr("openOffers")));
+
+    Relaunch();
+    Choose("继续委托");
+    Step(3);
+    EXPECT_EQ(Scenes::ActiveName(), "Floor1");
+    EXPECT_FALSE(encounters::RewardPanel::Instance());
+    EXPECT_FALSE(Find("Near"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(Continue, IsRefusedWithoutTheRegistry) {

@@ -202,7 +202,7 @@ TEST(Floor, TheSpoilsOfABossWaitUntilItHasHadItsSay) {
     game.ClickText("跳过");
     EXPECT_FALSE(encounters::RewardPanel::Instance());
     EXPECT_THAT(saves, ElementsAre(ui::SceneInteractionKind::BattleWrapUp, ui::SceneInteractionKind::RewardFlowEnd,
-                                   ui::SceneInteractionKind::RewardFlowEnd));
+                                   ui::SceneInteractionKind::OfferStep, ui::SceneInteractionKind::RewardFlowEnd));
     EXPECT_TRUE(game.CanWalk());
     EXPECT_THAT(game.log.Errors(), IsEmpty());
 }

@@ -4,9 +4,12 @@
 #include "battle/launch/battle_launcher.h"
 #include "encounters/campfire/campfire_panel.h"
 #include "engine/assets/field_visitor.h"
+#include "engine/scene/scenes.h"
 #include "rules/cards/card_instance.h"
 #include "rules/cards/card_upgrades.h"
 #include "rules/relics/relic_hooks.h"
+#include "run/marks/scene_marks.h"
+#include "run/state/open_offers.h"
 #include "run/state/run_state.h"
 #include "ui/hooks/scene_interaction_save.h"
 
@@ -48,7 +51,11 @@ void CampfireEncounter::VisitFields(engine::FieldVisitor& visit) {
 }
 
 void CampfireEncounter::OnWake() {
-    if (SkipIfConsumed()) return Info("这个火堆已经消耗过（存档标记）—— 按存档跳过：关掉碰撞体并销毁。");
+    if (run::OpenOffers::IsCampfireOpenAt(run::SceneMarkKeys::For(&Owner()))) {
+        _used = _resumeVisit = true;
+    } else if (SkipIfConsumed()) {
+        return Info("这个火堆已经消耗过（存档标记）—— 按存档跳过：关掉碰撞体并销毁。");
+    }
     const engine::Ref<engine::Collider> zone = Owner().Get<engine::Collider>();
     if (!zone) return Info("物体上没有 2D 碰撞体 —— 玩家永远走不进来。");
     if (!zone->isTrigger) Info("碰撞体不是触发器（isTrigger）—— 玩家永远走不进来。");
@@ -67,13 +74,25 @@ bool CampfireEncounter::Use() {
 
     const int healAmount = RestHealAmount(healRatio, RunState::MaxHealth());
     _used = true;
-    if (const std::string key = MarkConsumed(); !key.empty()) Info("存档标记：本火堆已消耗（键=" + key + "）。");
+    if (const std::string key = MarkConsumed(); !key.empty()) {
+        Info("存档标记：本火堆已消耗（键=" + key + "）。");
+        run::OpenOffers::SetCampfire({.key = key, .healAmount = healAmount});
+    }
     HealByRelics();
     Info(base::Format("触发：可回 {0} 点血（最大生命的 {1}%）或升级一张牌。", healAmount,
                       base::RoundToInt(healRatio * 100)));
     ui::SceneInteractionSave::Request(ui::SceneInteractionKind::CampfireEnter);
     OpenPanel(healAmount);
     return true;
+}
+
+void CampfireEncounter::OnStart() {
+    const std::optional<run::CampfireVisit>& visit = run::OpenOffers::Campfire();
+    if (!std::exchange(_resumeVisit, false) || !visit) return;
+    Info(base::Format(
+        "上次在充电桩里就离开了游戏 → 重新打开面板：可回 {0} 点血或升级一张牌（进门时的回复当时已经给过）。",
+        visit->healAmount));
+    OpenPanel(visit->healAmount);
 }
 
 void CampfireEncounter::HealByRelics() const {
@@ -96,6 +115,9 @@ void CampfireEncounter::OpenPanel(int healAmount) {
         if (card) report(Forge(card));
     };
     const auto onClosed = [report, self] {
+        // A panel that goes with its scene leaves the visit to be taken up again.
+        if (engine::Scenes::IsTearingDown()) return report("火堆还没用就离开了 → 留着，下次继续时再打开。");
+        run::OpenOffers::ClearCampfire();
         report("火堆结束：" + RunState::Describe());
         ui::SceneInteractionSave::Request(ui::SceneInteractionKind::CampfireExit);
         if (self && self->destroyAfterUse) self->Owner().Destroy();

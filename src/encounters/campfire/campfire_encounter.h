@@ -13,7 +13,9 @@ namespace encounters {
 /// What resting heals: the share of the maximum, in float and rounded up, and at least 1.
 int RestHealAmount(float healRatio, int maxHealth);
 
-/// A floor's charging post. Entering spends it for the run, whatever the player then chooses in its panel.
+/// A floor's charging post. Entering spends it for the run, whatever the player then chooses in its panel; but while
+/// its panel is open the visit is kept with the run, so that after a quit the post is there again with its panel open,
+/// until the player rests, forges or leaves.
 class CampfireEncounter final : public ZoneInteractable {
 public:
     static constexpr std::string_view PromptText = "交互进入充电桩";
@@ -38,6 +40,7 @@ public:
 
 private:
     void OnWake() override;
+    void OnStart() override;
 
     void HealByRelics() const;
     void OpenPanel(int healAmount);
@@ -45,6 +48,8 @@ private:
     void Info(std::string_view message) const;
 
     bool _used = false;
+    /// A visit that a quit cut short, to be taken up again when the scene starts.
+    bool _resumeVisit = false;
 };
 
 }  // namespace encounters

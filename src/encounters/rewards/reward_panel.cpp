@@ -61,10 +61,12 @@ RewardPanel::RewardPanel() : Overlay(Kind) {}
 
 Ref<RewardPanel> RewardPanel::Open(run::RewardRoll roll, ClaimCallback onClaimed, Callback onClosed,
                                    const Sprite* background, const Sprite* buttonSprite,
-                                   const std::string& titleOverride, bool showGold) {
+                                   const std::string& titleOverride, bool showGold, RewardSteps taken,
+                                   StepsCallback onStepsTaken) {
     return OpenOne<RewardPanel>(Kind, [&](RewardPanel& panel) {
         panel._roll = std::move(roll);
         panel._onClaimed = std::move(onClaimed);
+        panel._onStepsTaken = std::move(onStepsTaken);
         ui::RewardGate::Activate();
         const bool built = panel.Show(std::move(onClosed), background, buttonSprite, [&] {
             panel.BuildHeader(titleOverride, showGold);
@@ -73,13 +75,33 @@ Ref<RewardPanel> RewardPanel::Open(run::RewardRoll roll, ClaimCallback onClaimed
             panel.MakeButton(panel.Root(), "跳过", {0, -300}, {240, 60}, button_color::Neutral,
                              [&panel] { panel.SkipCurrentStep(); });
         });
-        if (built && !panel._roll.HasCards()) panel.EnterStepTwo();
+        if (!built) return;
+        panel.TakeAlready(taken);
+        if (panel._cardTaken || !panel._roll.HasCards()) panel.EnterStepTwo();
     });
 }
 
 void RewardPanel::OnClosing() {
     ui::RewardGate::Deactivate();
     _onClaimed = nullptr;
+    _onStepsTaken = nullptr;
+}
+
+RewardSteps RewardPanel::Steps() const {
+    return {.card = _cardTaken, .relic = _roll.relic && !_relicRow.pending, .part = _roll.hasPart && !_partRow.pending};
+}
+
+void RewardPanel::TakeAlready(const RewardSteps& taken) {
+    _cardTaken = _cardTaken || taken.card;
+    // Passing over a row closes the panel, so a row that was dealt with in an open panel was claimed.
+    if (taken.relic && _relicRow.pending) {
+        _relicRow.pending = false;
+        MarkClaimed(_relicRow, RelicIsPlaceholder() ? "已领取（无效果）" : "已领取");
+    }
+    if (taken.part && _partRow.pending) {
+        _partRow.pending = false;
+        MarkClaimed(_partRow, "已领取");
+    }
 }
 
 void RewardPanel::BuildHeader(const std::string& titleOverride, bool showGold) {
@@ -156,6 +178,7 @@ void RewardPanel::ClaimCard(int index) {
     _cardTaken = true;
     Report({RewardClaimKind::Card, index});
     EnterStepTwo();
+    ReportSteps();
 }
 
 void RewardPanel::EnterStepTwo() {
@@ -179,15 +202,27 @@ void RewardPanel::ClaimPart() {
 void RewardPanel::ClaimRow(Row& row, RewardClaimKind kind, std::string claimedText) {
     if (!std::exchange(row.pending, false)) return;
     Report({kind});
+    MarkClaimed(row, std::move(claimedText));
+    if (!CloseIfNothingPending()) ReportSteps();
+}
+
+void RewardPanel::MarkClaimed(Row& row, std::string claimedText) const {
     ui::UsableLook::Apply(*row.button, false);
     row.label->text = std::move(claimedText);
     if (row.description) row.description->text.clear();
-    CloseIfNothingPending();
 }
 
 void RewardPanel::SkipCurrentStep() {
     if (_cardTaken) _relicRow.pending = _partRow.pending = false;
     EnterStepTwo();
+    ReportSteps();
+}
+
+void RewardPanel::ReportSteps() const {
+    // Once closed, the closed callback has told the whole story.
+    if (!IsOpen()) return;
+    const StepsCallback onStepsTaken = _onStepsTaken;
+    if (onStepsTaken) Guard("步骤回调抛异常：", [&] { onStepsTaken(Steps()); });
 }
 
 bool RewardPanel::CloseIfNothingPending() {

@@ -19,19 +19,32 @@ struct RewardClaim {
     bool operator==(const RewardClaim&) const = default;
 };
 
+/// Which parts of a reward have been dealt with, claimed or passed over.
+struct RewardSteps {
+    bool card = false;
+    bool relic = false;
+    bool part = false;
+
+    bool operator==(const RewardSteps&) const = default;
+};
+
 /// Hands out a reward in two steps: one of its cards, then its relic and its cyber part. It only reports the claims;
 /// the opener grants them. It closes itself when nothing is left, which may be before `Open` returns.
 class RewardPanel final : public Overlay {
 public:
     using ClaimCallback = std::function<void(RewardClaim)>;
+    using StepsCallback = std::function<void(RewardSteps)>;
 
     static constexpr float CardCenterY = -14;
 
-    /// An empty `titleOverride` gives the title of the roll's tier.
+    /// An empty `titleOverride` gives the title of the roll's tier. A reward that was shown before opens with the
+    /// steps in `taken` done. `onStepsTaken` hears of each step that leaves the panel open; the last is followed by
+    /// `onClosed` instead.
     static engine::Ref<RewardPanel> Open(run::RewardRoll roll, ClaimCallback onClaimed, Callback onClosed,
                                          const engine::Sprite* background = nullptr,
                                          const engine::Sprite* buttonSprite = nullptr,
-                                         const std::string& titleOverride = {}, bool showGold = true);
+                                         const std::string& titleOverride = {}, bool showGold = true,
+                                         RewardSteps taken = {}, StepsCallback onStepsTaken = {});
     static engine::Ref<RewardPanel> Instance() { return FindOpen<RewardPanel>(); }
 
     RewardPanel();
@@ -44,6 +57,7 @@ public:
     void SkipCurrentStep();
     /// Changes only what is shown, never what is claimed.
     void ToggleUpgradePreview(int index);
+    RewardSteps Steps() const;
 
 private:
     struct Offer {
@@ -66,7 +80,10 @@ private:
     void BuildRows();
     Row MakeRow(float y, std::string label, const std::string& description, bool offered, Callback onClaim);
 
+    void TakeAlready(const RewardSteps& taken);
     void EnterStepTwo();
+    void MarkClaimed(Row& row, std::string claimedText) const;
+    void ReportSteps() const;
     void ClaimRow(Row& row, RewardClaimKind kind, std::string claimedText);
     bool CloseIfNothingPending();
     bool IsOffered(int index) const;
@@ -75,6 +92,7 @@ private:
 
     run::RewardRoll _roll;
     ClaimCallback _onClaimed;
+    StepsCallback _onStepsTaken;
     engine::Ref<engine::Node> _stepOne;
     engine::Ref<engine::Node> _stepTwo;
     engine::Ref<engine::Label> _stepHint;

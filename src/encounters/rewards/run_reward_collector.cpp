@@ -14,6 +14,7 @@
 #include "run/marks/pool_progress.h"
 #include "run/rewards/relic_pool.h"
 #include "run/rewards/reward_roller.h"
+#include "run/state/open_offers.h"
 #include "run/state/run_state.h"
 #include "ui/hooks/scene_interaction_save.h"
 
@@ -34,6 +35,30 @@ std::string DescribeCounts(const rules::CardRewardPool* pool) {
     using Pool = rules::CardRewardPool;
     return base::Format("普通 {0} / 罕见 {1} / 稀有 {2}", Pool::Count(pool->common), Pool::Count(pool->uncommon),
                         Pool::Count(pool->rare));
+}
+
+RewardSteps LeftOverSteps() {
+    const std::optional<run::PendingReward>& pending = run::OpenOffers::Reward();
+    if (!pending) return {};
+    return {.card = pending->cardTaken, .relic = pending->relicTaken, .part = pending->partTaken};
+}
+
+void RememberSteps(const RewardSteps& steps) {
+    std::optional<run::PendingReward> pending = run::OpenOffers::Reward();
+    if (!pending) return;
+    pending->cardTaken = steps.card;
+    pending->relicTaken = steps.relic;
+    pending->partTaken = steps.part;
+    run::OpenOffers::SetReward(std::move(*pending));
+    ui::SceneInteractionSave::Request(ui::SceneInteractionKind::OfferStep);
+}
+
+/// Whether the flow really ended. A panel that goes with its scene, as the game quits or the player leaves for the
+/// title page, leaves the reward as it was, to be offered again.
+bool FlowEnds() {
+    if (engine::Scenes::IsTearingDown()) return false;
+    run::OpenOffers::ClearReward();
+    return true;
 }
 
 }  // namespace
@@ -72,6 +97,18 @@ void RunRewardCollector::OnEnable() {
     HookAll();
 }
 
+void RunRewardCollector::OnStart() {
+    HookAll();
+    ResumeLeftOver();
+}
+
+void RunRewardCollector::ResumeLeftOver() {
+    const std::optional<run::PendingReward>& pending = run::OpenOffers::Reward();
+    if (!pending || _waitingFor || RewardPanel::Instance()) return;
+    Info(pending->source + "：上次没领完的奖励还在 → 重新打开奖励面板（金币当时已经发过，这次不再发）。");
+    OpenPanel(pending->roll, pending->source);
+}
+
 void RunRewardCollector::OnDisable() {
     _spawned.Reset();
     _hooked.clear();
@@ -108,7 +145,10 @@ void RunRewardCollector::HandleReward(const EncounterRewardContext& context) {
     for (const std::string& line : GrantGoldAndPity(roll)) Info(line);
     if (elite && !roll.relic) Info("精英奖励本该掉一个遗物，但这次一件都没掉（原因见上面那行「遗物池：…」）。");
     Info(RunState::Describe());
-    OpenPanel(roll, "遭遇「" + context.EncounterName + "」");
+    const std::string source = "遭遇「" + context.EncounterName + "」";
+    // Kept with the paid gold in the save that the encounter is about to ask for.
+    if (roll.HasCards()) run::OpenOffers::SetReward({.roll = roll, .source = source});
+    OpenPanel(roll, source);
 }
 
 run::RewardRoll RunRewardCollector::Roll(RewardTier tier, const run::RelicPool* relics) const {
@@ -158,12 +198,14 @@ void RunRewardCollector::ShowPanel(const run::RewardRoll& roll, const std::strin
     };
     const auto onClosed = [self, encounter] {
         if (self) return self->EndFlow(encounter);
-        ui::SceneInteractionSave::Request(ui::SceneInteractionKind::RewardFlowEnd);
+        if (FlowEnds()) ui::SceneInteractionSave::Request(ui::SceneInteractionKind::RewardFlowEnd);
     };
-    RewardPanel::Open(roll, onClaimed, onClosed, rewardPanelBackground, rewardPanelButton);
+    RewardPanel::Open(roll, onClaimed, onClosed, rewardPanelBackground, rewardPanelButton, {}, true, LeftOverSteps(),
+                      RememberSteps);
 }
 
 void RunRewardCollector::EndFlow(const std::string& encounter) const {
+    if (!FlowEnds()) return Info(encounter + "的奖励还没领完就离开了 → 留着，下次继续时再打开。");
     Info(encounter + "的奖励处理完毕（回到地图）。" + RunState::Describe());
     ui::SceneInteractionSave::Request(ui::SceneInteractionKind::RewardFlowEnd);
 }

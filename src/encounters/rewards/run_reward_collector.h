@@ -15,7 +15,11 @@ namespace encounters {
 struct RewardClaim;
 
 /// Turns the victories of a floor's encounters into rewards: rolls one, pays its gold, and grants what the player
-/// claims in the reward panel. A floor has one; a second switches itself off. Unclaimed rewards are not kept.
+/// claims in the reward panel. A floor has one; a second switches itself off.
+///
+/// From the moment it is paid until the player is done with it, a reward is kept with the run (`run::OpenOffers`) and
+/// saved at each step, so that a quit, even one without warning, loses nothing: the collector of the next floor scene
+/// that starts with one left opens its panel again, with the gold already paid and the steps taken done.
 ///
 /// The gold is paid as the request comes in, but while a dialogue is showing or about to show the panel waits for it
 /// to end, and until it opens further requests are ignored as they are while it is open.
@@ -47,7 +51,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnStart() override { HookAll(); }
+    void OnStart() override;
     void OnDisable() override;
 
     void HookAll();
@@ -59,6 +63,7 @@ private:
     void ShowPanel(const run::RewardRoll& roll, const std::string& encounter);
     engine::Routine ShowPanelWhenFree(run::RewardRoll roll, std::string encounter);
     void EndFlow(const std::string& encounter) const;
+    void ResumeLeftOver();
 
     void LogState() const;
     void ResetRelicMarks() const;

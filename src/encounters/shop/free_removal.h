@@ -9,6 +9,8 @@ namespace encounters {
 /// The one card that a visit to a shop takes out of the deck for nothing.
 class FreeRemoval {
 public:
+    explicit FreeRemoval(bool used = false) : _used(used) {}
+
     bool CanRemove() const { return !_used; }
     /// What the removal button reads.
     const char* RemoveLabelFor() const;

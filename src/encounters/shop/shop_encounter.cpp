@@ -9,8 +9,11 @@
 #include "encounters/shop/shop_roller.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/field_visitor.h"
+#include "engine/scene/scenes.h"
 #include "rules/cards/card_reward_pool.h"
+#include "run/marks/scene_marks.h"
 #include "run/rewards/relic_pool.h"
+#include "run/state/open_offers.h"
 #include "run/state/run_state.h"
 #include "ui/hooks/scene_interaction_save.h"
 
@@ -23,10 +26,50 @@ using base::LogLevel;
 constexpr const char* FallbackCardPoolPath = "ShopFallbackCardPool";
 constexpr const char* FallbackRelicPoolPath = "ShopFallbackRelicPool";
 
+run::ShopGood GoodOf(const ShopItem& item) {
+    return {.kind = static_cast<run::ShopGoodKind>(item.Kind()),
+            .card = item.Card(),
+            .relic = item.Relic(),
+            .part = item.Part(),
+            .price = item.Price(),
+            .sold = item.Sold()};
+}
+
+ShopItem ItemOf(const run::ShopGood& good) {
+    return {static_cast<ShopItemKind>(good.kind), good.card, good.relic, good.part, good.price, good.sold};
+}
+
+bool IsSameOffer(const run::ShopGood& good, const ShopItem& item) {
+    const run::ShopGood offered = GoodOf(item);
+    return good.kind == offered.kind && good.card == offered.card && good.relic == offered.relic &&
+           (good.kind != run::ShopGoodKind::Part || good.part == offered.part) && good.price == offered.price;
+}
+
+/// Keeps a change to the open visit, and saves it with what it changed in the run.
+void RecordVisit(const std::function<void(run::ShopVisit&)>& change) {
+    std::optional<run::ShopVisit> visit = run::OpenOffers::Shop();
+    if (!visit) return;
+    change(*visit);
+    run::OpenOffers::SetShop(std::move(*visit));
+    ui::SceneInteractionSave::Request(ui::SceneInteractionKind::OfferStep);
+}
+
+void RecordSale(const ShopItem& item, int paid) {
+    RecordVisit([&](run::ShopVisit& visit) {
+        const auto good = std::ranges::find_if(
+            visit.goods, [&](const run::ShopGood& on) { return !on.sold && IsSameOffer(on, item); });
+        if (good != visit.goods.end()) good->sold = true;
+        // Only the coupon makes a priced card free.
+        if (item.Kind() == ShopItemKind::Card && paid == 0 && item.Price() > 0) visit.freeCardUsed = true;
+    });
+}
+
 bool TryOpenTemplatePanel(const ShopClerk& clerk, const ShopStock& stock, const PurchaseDelivery& deliver,
-                          const Overlay::Callback& leave) {
+                          const Overlay::Callback& leave, ShopServicesUsed used) {
+    const Overlay::Callback removed = [] { RecordVisit([](run::ShopVisit& visit) { visit.removalUsed = true; }); };
     engine::Ref<ShopTemplatePanel> panel;
-    if (const auto failure = base::Attempt([&] { panel = ShopTemplatePanel::TryOpen(stock, deliver, leave); })) {
+    if (const auto failure =
+            base::Attempt([&] { panel = ShopTemplatePanel::TryOpen(stock, deliver, leave, used, removed); })) {
         clerk.Log("模板商店面板建界面时抛异常（退回旧面板）：" + failure->message, LogLevel::Warning);
     }
     if (!panel) clerk.Log("模板商店面板没建起来（模板缺失、节点缺失或实例化失败）—— 退回旧的运行时面板。");
@@ -68,7 +111,20 @@ std::vector<engine::DebugCommand> ShopEncounter::DebugCommands() {
 }
 
 void ShopEncounter::OnWake() {
-    if (SkipIfConsumed()) Clerk().Log("这家店已经消耗过（存档标记）—— 按存档跳过：关掉碰撞体并销毁。");
+    if (run::OpenOffers::IsShopOpenAt(run::SceneMarkKeys::For(&Owner()))) {
+        _used = _resumeVisit = true;
+    } else if (SkipIfConsumed()) {
+        Clerk().Log("这家店已经消耗过（存档标记）—— 按存档跳过：关掉碰撞体并销毁。");
+    }
+}
+
+void ShopEncounter::OnStart() {
+    const std::optional<run::ShopVisit>& visit = run::OpenOffers::Shop();
+    if (!std::exchange(_resumeVisit, false) || !visit) return;
+    ShopStock stock;
+    for (const run::ShopGood& good : visit->goods) stock.push_back(ItemOf(good));
+    Clerk().Log(Format("上次逛到一半就离开了游戏 → 重新开店：同样的 {} 件商品（已买的仍算已买）。", stock.size()));
+    OpenPanel(stock, ResolveCardPool(), {.freeCard = visit->freeCardUsed, .removal = visit->removalUsed});
 }
 
 ShopClerk ShopEncounter::Clerk() const {
@@ -93,7 +149,12 @@ const run::RelicPool* ShopEncounter::ResolveRelicPool() const {
 void ShopEncounter::Spend(const ShopStock& stock) {
     const ShopClerk clerk = Clerk();
     _used = true;
-    if (const std::string key = MarkConsumed(); !key.empty()) clerk.Log(Format("存档标记：本店已消耗（键={}）。", key));
+    if (const std::string key = MarkConsumed(); !key.empty()) {
+        clerk.Log(Format("存档标记：本店已消耗（键={}）。", key));
+        run::ShopVisit visit{.key = key};
+        for (const ShopItem& item : stock) visit.goods.push_back(GoodOf(item));
+        run::OpenOffers::SetShop(std::move(visit));
+    }
 
     int totalPrice = 0;
     for (const ShopItem& item : stock) totalPrice += item.Price();
@@ -101,16 +162,22 @@ void ShopEncounter::Spend(const ShopStock& stock) {
     ui::SceneInteractionSave::Request(ui::SceneInteractionKind::ShopOpen);
 }
 
-void ShopEncounter::OpenPanel(const ShopStock& stock, const rules::CardRewardPool* couponPool) {
+void ShopEncounter::OpenPanel(const ShopStock& stock, const rules::CardRewardPool* couponPool, ShopServicesUsed used) {
     const ShopClerk clerk = Clerk();
-    const PurchaseDelivery deliver = [clerk](const ShopItem& item, int paid) { clerk.Deliver(item, paid); };
+    const PurchaseDelivery deliver = [clerk](const ShopItem& item, int paid) {
+        clerk.Deliver(item, paid);
+        RecordSale(item, paid);
+    };
     const Overlay::Callback leave = [clerk, shop = engine::Ref(this)] {
+        // A panel that goes with its scene leaves the visit to be taken up again.
+        if (engine::Scenes::IsTearingDown()) return clerk.Log("还没逛完就离开了 → 这一趟留着，下次继续时再开店。");
+        run::OpenOffers::ClearShop();
         clerk.Log("离开商店：" + run::RunState::Describe());
         ui::SceneInteractionSave::Request(ui::SceneInteractionKind::ShopClose);
         if (shop && shop->destroyAfterUse) shop->Owner().Destroy();
     };
 
-    if (useTemplatePanel && TryOpenTemplatePanel(clerk, stock, deliver, leave)) return;
+    if (useTemplatePanel && TryOpenTemplatePanel(clerk, stock, deliver, leave, used)) return;
     ShopPanel::Open(stock, deliver, leave, panelBackground, panelButton, couponPool,
                     [clerk](const rules::CardData* card) { clerk.DeliverCoupon(card); });
 }

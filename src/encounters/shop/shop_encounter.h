@@ -11,7 +11,9 @@ namespace encounters {
 
 class ShopClerk;
 
-/// A shop on a floor. Opening it rolls its stock and spends it for the run; the stock lives only in the open panel.
+/// A shop on a floor. Opening it rolls its stock and spends it for the run. While its panel is open the visit, with
+/// what has been bought, is kept with the run and saved at each purchase, so that after a quit the shop is there again
+/// with its panel open on the same stock.
 class ShopEncounter final : public ZoneInteractable {
 public:
     static constexpr const char* PromptText = "交互进入商店";
@@ -40,15 +42,18 @@ public:
 
 private:
     void OnWake() override;
+    void OnStart() override;
 
     ShopClerk Clerk() const;
     bool Refuse(std::string_view reason) const;
     const rules::CardRewardPool* ResolveCardPool() const;
     const run::RelicPool* ResolveRelicPool() const;
     void Spend(const ShopStock& stock);
-    void OpenPanel(const ShopStock& stock, const rules::CardRewardPool* couponPool);
+    void OpenPanel(const ShopStock& stock, const rules::CardRewardPool* couponPool, ShopServicesUsed used = {});
 
     bool _used = false;
+    /// A visit that a quit cut short, to be taken up again when the scene starts.
+    bool _resumeVisit = false;
 };
 
 }  // namespace encounters

@@ -43,6 +43,12 @@ private:
 
 using ShopStock = std::vector<ShopItem>;
 
+/// What a visit has used of a shop's one-off services. A visit taken up again after a quit starts from it.
+struct ShopServicesUsed {
+    bool freeCard = false;
+    bool removal = false;
+};
+
 /// Hands over an item whose price has already been taken.
 using PurchaseDelivery = std::function<void(const ShopItem& item, int paid)>;
 /// Hands over the card that was picked with the coupon.

@@ -46,6 +46,7 @@ void RunStateSnapshot::VisitFields(engine::FieldVisitor& visit) {
     visit("monsterPoolMarks", monsterPoolMarks);
     visit("relicPoolMarks", relicPoolMarks);
     visit("continuePoint", continuePoint);
+    visit("openOffers", openOffers);
 }
 
 }  // namespace run

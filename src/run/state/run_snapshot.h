@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "run/fwd.h"
 #include "run/marks/pool_progress.h"
 #include "run/state/continue_point.h"
+#include "run/state/open_offers_snapshot.h"
 
 namespace run {
 
@@ -51,6 +53,8 @@ struct RunStateSnapshot {
     std::vector<RelicPoolMarkSnapshot> relicPoolMarks;
     /// A capture leaves it empty: the save slot carries a continue point of its own.
     ContinuePointSnapshot continuePoint;
+    /// What was on offer and not yet taken; none when nothing was, as in older saves.
+    std::optional<OpenOffersSnapshot> openOffers;
 
     bool HasContinuePoint() const { return !continuePoint.IsEmpty(); }
 

@@ -17,6 +17,7 @@
 #include "run/rewards/boss_relic_rules.h"
 #include "run/rewards/relic_pool.h"
 #include "run/rewards/reward_roller.h"
+#include "run/state/open_offers.h"
 #include "run/state/run_record.h"
 #include "run/state/run_snapshot.h"
 
@@ -37,6 +38,7 @@ void RunState::Reset() {
     MonsterPoolProgress::BeginRun();
     rules::TempCardUpgrades::Clear();
     SceneMarks::Clear();
+    OpenOffers::Clear();
 }
 
 void RunState::StartNewRun(const battle::BattleSetup* setup) {
@@ -233,6 +235,7 @@ RunStateSnapshot RunState::Capture() {
     snapshot.consumedSceneObjects = SceneMarks::CaptureAll();
     snapshot.monsterPoolMarks = MonsterPoolProgress::Current().Export(&battle::MonsterPool::Id);
     snapshot.relicPoolMarks = RelicPoolProgress::Current().Export(&RelicPool::Id);
+    snapshot.openOffers = OpenOffers::Export();
     return snapshot;
 }
 
@@ -243,6 +246,7 @@ int RunState::RestoreFrom(const RunStateSnapshot& snapshot, const RunStateAssetR
     SceneMarks::Restore(snapshot.consumedSceneObjects);
     skipped += MonsterPoolProgress::Current().Import(snapshot.monsterPoolMarks, resolver.MonsterPool);
     skipped += RelicPoolProgress::Current().Import(snapshot.relicPoolMarks, resolver.RelicPool);
+    skipped += OpenOffers::Import(snapshot.openOffers, resolver);
     return skipped;
 }
 

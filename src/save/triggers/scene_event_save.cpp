@@ -51,7 +51,7 @@ bool SceneEventSave::Request(Kind kind) {
         .hasRun = run::RunState::HasRun(),
         .battleRunning = battle::BattleLauncher::AnyBattleRunning(),
         .landingContinue = system && system->IsLandingContinue(),
-        .duplicate = throttle.IsDuplicate(frame, label),
+        .duplicate = IsThrottled(kind) && throttle.IsDuplicate(frame, label),
     };
     const SceneSaveVerdict verdict = DecideSceneSave(kind, situation);
     if (verdict != SceneSaveVerdict::Save) {
@@ -82,9 +82,9 @@ SceneSaveVerdict SceneEventSave::DecideSceneSave(Kind kind, const SceneSaveSitua
 }
 
 std::string SceneEventSave::NameOf(Kind kind) {
-    static constexpr std::array Labels{"未知事件", "进商店",   "退出商店",     "商店内购买",
-                                       "进火堆",   "退出火堆", "火堆内休息",   "火堆内锻造",
-                                       "战斗收尾", "奖励领完", "楼层出口使用", "对话被消耗"};
+    static constexpr std::array Labels{"未知事件",     "进商店",     "退出商店",           "商店内购买", "进火堆",
+                                       "退出火堆",     "火堆内休息", "火堆内锻造",         "战斗收尾",   "奖励领完",
+                                       "楼层出口使用", "对话被消耗", "奖励 / 商品拿走一件"};
     return TextOf(kind, Labels);
 }
 

@@ -45,10 +45,12 @@ public:
     static bool Request(Kind kind);
 
     static bool IsScenePointWorthy(Kind kind);
-    /// These two come while a battle that is over is still being cleared away.
+    /// These come while a battle that is over is still being cleared away.
     static bool AllowsWhileBattleRunning(Kind kind) {
-        return kind == Kind::BattleWrapUp || kind == Kind::RewardFlowEnd;
+        return kind == Kind::BattleWrapUp || kind == Kind::RewardFlowEnd || kind == Kind::OfferStep;
     }
+    /// Two steps in an offer are two things the player did, however close together.
+    static bool IsThrottled(Kind kind) { return kind != Kind::OfferStep; }
     static SceneSaveVerdict DecideSceneSave(Kind kind, const SceneSaveSituation& situation);
     static std::string NameOf(Kind kind);
     static std::string DescribeVerdict(SceneSaveVerdict verdict);

@@ -7,8 +7,9 @@
 namespace ui {
 
 /// The events of a floor that may ask for a save.
+/// `OfferStep` is a step taken in an open reward or shop: a claim, a purchase, a removal.
 BASE_ENUM(SceneInteractionKind, Unknown, ShopOpen, ShopClose, ShopBuy, CampfireEnter, CampfireExit, CampfireRest,
-          CampfireForge, BattleWrapUp, RewardFlowEnd, FloorExitUsed, DialogueConsumed);
+          CampfireForge, BattleWrapUp, RewardFlowEnd, FloorExitUsed, DialogueConsumed, OfferStep);
 
 /// How shops, campfires and encounters ask for a save. Whether the event is worth one is the save system's decision.
 class SceneInteractionSave {

@@ -1,5 +1,7 @@
 #include "encounters/shop/shop_encounter.h"
 
+#include "battle_screen/cards/card_view.h"
+#include "encounters/pickers/card_picker_panel.h"
 #include "encounters/shop/plain/shop_panel.h"
 #include "encounters/shop/shelf/shop_template_panel.h"
 #include "encounters/shop/shop_fixture.h"
@@ -8,6 +10,7 @@
 #include "rules/cyber/cyber_part_info.h"
 #include "run/marks/scene_marks.h"
 #include "run/rewards/relic_pool.h"
+#include "run/state/open_offers.h"
 #include "ui/hooks/scene_interaction_save.h"
 
 namespace encounters {
@@ -69,7 +72,7 @@ TEST_F(ShopEncounterTest, AVisitDeliversWhatIsPaidForAndSpendsTheShopForTheRun) 
     game.Click("Leave");
     game.Step();
     EXPECT_FALSE(shop);
-    EXPECT_THAT(saves, ElementsAre("ShopOpen 1", "ShopClose 1"));
+    EXPECT_THAT(saves, ElementsAre("ShopOpen 1", "OfferStep 1", "OfferStep 1", "OfferStep 1", "ShopClose 1"));
 
     EnterFloor();
     EXPECT_FALSE(Scenes::FindFirst<ShopEncounter>(engine::Inactive::Include));
@@ -99,11 +102,38 @@ TEST_F(ShopEncounterTest, ALayoutWithoutAWayOutGivesWayToThePanelBuiltInCode) {
     EXPECT_EQ(RunState::Gold(), 200 - ShopPanel::Instance()->Items()[0].Price());
 }
 
-TEST_F(ShopEncounterTest, UnloadingTheFloorUnderAnOpenShopAsksForTheClosingSaveOnce) {
+// The floor goes as the game quits; it comes back when the run is continued.
+TEST_F(ShopEncounterTest, UnloadingTheFloorUnderAnOpenShopKeepsTheVisitForItsReturn) {
+    SetGold(640);
     shop->Open();
     game.Step();
+    const ShopStock stock = ShopTemplatePanel::Instance()->Items();
+    game.Click("Card2");
+    game.Click("Buy");
+    game.Click("Remove");
+    game.Click(CardPickerPanel::Instance()->Owner().GetInChildren<battle_screen::CardView>());
+    const int gold = RunState::Gold();
+    const int deck = DeckSize();
     EnterFloor();
-    EXPECT_THAT(saves, ElementsAre("ShopOpen 1", "ShopClose 1"));
+    EXPECT_THAT(saves, ElementsAre("ShopOpen 1", "OfferStep 1", "OfferStep 1"));
+
+    const Ref<ShopTemplatePanel> panel = ShopTemplatePanel::Instance();
+    ASSERT_TRUE(panel) << "the floor comes back with the shop open";
+    ASSERT_EQ(panel->Items().size(), stock.size());
+    for (size_t i = 0; i < stock.size(); ++i) {
+        EXPECT_EQ(panel->Items()[i].DisplayName(), stock[i].DisplayName());
+        EXPECT_EQ(panel->Items()[i].Price(), stock[i].Price());
+        EXPECT_EQ(panel->Items()[i].Sold(), i == 1) << i;
+    }
+    EXPECT_EQ(RunState::Gold(), gold);
+    EXPECT_EQ(DeckSize(), deck);
+    EXPECT_EQ(game.TextOf("Remove"), "本次已移除");
+    EXPECT_TRUE(game.log.Has("重新开店"));
+
+    game.Click("Leave");
+    game.Step();
+    EXPECT_FALSE(run::OpenOffers::Shop());
+    EnterFloor();
     EXPECT_FALSE(Overlay::AnyOpen());
     EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
 }

@@ -47,7 +47,8 @@ Ref<Node> InstantiateLayout() {
 
 ShopTemplatePanel::ShopTemplatePanel() : Overlay(Kind) {}
 
-Ref<ShopTemplatePanel> ShopTemplatePanel::TryOpen(ShopStock items, PurchaseDelivery onBought, Callback onClosed) {
+Ref<ShopTemplatePanel> ShopTemplatePanel::TryOpen(ShopStock items, PurchaseDelivery onBought, Callback onClosed,
+                                                  ShopServicesUsed used, Callback onRemoved) {
     if (const Ref<ShopTemplatePanel> open = Instance()) {
         open->Warn(Kind.secondOpenWarning);
         return open;
@@ -59,6 +60,9 @@ Ref<ShopTemplatePanel> ShopTemplatePanel::TryOpen(ShopStock items, PurchaseDeliv
     const Ref<ShopTemplatePanel> panel = layout->Add<ShopTemplatePanel>();
     panel->_items = std::move(items);
     panel->_onBought = std::move(onBought);
+    panel->_onRemoved = std::move(onRemoved);
+    panel->_freeCardUsed = used.freeCard;
+    panel->_removal = FreeRemoval(used.removal);
     panel->Begin(std::move(onClosed));
     bool built = false;
     TryStep("搭建模板商店", [&] { built = panel->Build(); });
@@ -111,7 +115,9 @@ void ShopTemplatePanel::OpenRemovePicker() {
 }
 
 void ShopTemplatePanel::RemoveCardChosen(rules::CardPtr card) {
-    if (_removal.TryRemove(std::move(card), "—— 本次次数不消耗。")) Refresh();
+    if (!_removal.TryRemove(std::move(card), "—— 本次次数不消耗。")) return;
+    if (const Callback onRemoved = _onRemoved) TryStep("移除之后的回调", onRemoved);
+    Refresh();
 }
 
 bool ShopTemplatePanel::Build() {

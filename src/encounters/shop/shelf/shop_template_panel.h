@@ -15,8 +15,10 @@ public:
     static constexpr int SortingOrder = 31900;
     static constexpr float DimAlpha = 0.82f;
 
-    /// Empty when the layout is missing or unusable: nothing is open then, and no callback will ever come.
-    static engine::Ref<ShopTemplatePanel> TryOpen(ShopStock items, PurchaseDelivery onBought, Callback onClosed);
+    /// Empty when the layout is missing or unusable: nothing is open then, and no callback will ever come. A visit
+    /// taken up again passes what it had used; `onRemoved` hears of the free removal.
+    static engine::Ref<ShopTemplatePanel> TryOpen(ShopStock items, PurchaseDelivery onBought, Callback onClosed,
+                                                  ShopServicesUsed used = {}, Callback onRemoved = {});
     static engine::Ref<ShopTemplatePanel> Instance() { return FindOpen<ShopTemplatePanel>(); }
 
     ShopTemplatePanel();
@@ -32,7 +34,10 @@ public:
     void RemoveCardChosen(rules::CardPtr card);
 
 private:
-    void OnClosing() override { _onBought = nullptr; }
+    void OnClosing() override {
+        _onBought = nullptr;
+        _onRemoved = nullptr;
+    }
 
     bool Build();
     bool BindCanvas();
@@ -48,6 +53,7 @@ private:
 
     ShopStock _items;
     PurchaseDelivery _onBought;
+    Callback _onRemoved;
     int _selectedIndex = -1;
     bool _freeCardUsed = false;
     FreeRemoval _removal;
