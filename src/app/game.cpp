@@ -62,6 +62,8 @@ void PlugHooks() {
     battle::LaunchHooks::Current().ensureScreenManager = ui::EnsureScreenManager;
     battle::LaunchHooks::Current().closeBattleScreen = ui::CloseBattleScreen;
     battle::LaunchHooks::Current().captureSavePoint = save::SavePointCapture::CaptureForBattle;
+    battle::LaunchHooks::Current().playBattleMusic = ui::MusicManager::PlayBattle;
+    battle::LaunchHooks::Current().resumeSceneMusic = ui::MusicManager::ResumeSceneMusic;
     ui::SceneInteractionSave::Handler = save::SceneEventSave::Request;
     world::DialogueManager::IsNameEntryOpen = save::NameInputScreen::IsOpen;
     encounters::RunRewardCollector::MustWaitForPanel = world::DialogueManager::IsAnyDialogueOpenOrWaiting;
