@@ -65,6 +65,8 @@ void PlugHooks() {
     battle::LaunchHooks::Current().ensureScreenManager = ui::EnsureScreenManager;
     battle::LaunchHooks::Current().closeBattleScreen = ui::CloseBattleScreen;
     battle::LaunchHooks::Current().captureSavePoint = save::SavePointCapture::CaptureForBattle;
+    battle::LaunchHooks::Current().playBattleMusic = ui::MusicManager::PlayBattle;
+    battle::LaunchHooks::Current().resumeSceneMusic = ui::MusicManager::ResumeSceneMusic;
     ui::SceneInteractionSave::Handler = save::SceneEventSave::Request;
     ui::ScreenPause::NameEntryQuery = save::NameInputScreen::IsOpen;
     ui::FloorCover::PanelQuery = encounters::Overlay::AnyOpen;

@@ -3,6 +3,7 @@
 #include "battle/enemies/monster_pool.h"
 #include "battle/launch/launch_hooks.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/clock.h"
 #include "engine/scene/scenes.h"
 #include "rules/cards/deck_config.h"
@@ -166,6 +167,30 @@ TEST(BattleBuilding, TheScreenAndTheSavePointAreReadyBeforeTheFightStarts) {
     battle.Step();
     EXPECT_THAT(calls, ElementsAre("manager", "战斗根/战斗界面开关", "save 1 NotStarted False", "close"));
     EXPECT_EQ(battle.log.Count("这一场的物体已清理"), 1);
+}
+
+TEST(BattleMusic, EveryStartedBattleInterruptsTheScenesMusicUntilItEndsOrIsCalledOff) {
+    TestBattle battle;
+    Names calls;
+    LaunchHooks::Current() = {
+        .playBattleMusic = [&](const engine::AudioClip* music) { calls.push_back(music ? music->Name() : "default"); },
+        .resumeSceneMusic = [&] { calls.push_back("back"); },
+    };
+    BattleRequest request = Goblins();
+    request.music = Assets::Load<engine::AudioClip>("Music/Boss");
+    ASSERT_TRUE(battle.Begin(request));
+    battle.Win();
+    battle.AwaitOutcome();
+    battle.Wait(1);
+    EXPECT_THAT(calls, ElementsAre("Boss", "back")) << "the outcome gives it back, the clean-up not again";
+
+    calls.clear();
+    EXPECT_FALSE(battle.Begin(Goblins(0)));
+    ASSERT_TRUE(battle.Begin(Goblins()));
+    battle.Launcher().Owner().Destroy();
+    battle.Step();
+    EXPECT_THAT(calls, ElementsAre("default", "back")) << "a refused battle has no music, one called off gives it back";
+    LaunchHooks::Current() = {};
 }
 
 TEST(BattleRefusal, ABadRequestIsAnsweredAtOnceAndLeavesNothing) {

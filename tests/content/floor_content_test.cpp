@@ -9,6 +9,7 @@
 #include "encounters/shop/shop_encounter.h"
 #include "engine/assets/assets.h"
 #include "engine/dialogue_tree/controller.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "run/random/random_manager.h"
 #include "run/story/game_progress.h"
@@ -176,6 +177,28 @@ TEST_P(FloorContent, EverythingIsOnOneClearLineBetweenTheWalls) {
         EXPECT_LT(std::abs(speaker->TriggerCenter().y - path.Centre().y), speaker->interactRadius / 2)
             << speaker->Name();
     }
+}
+
+TEST_P(FloorContent, EveryShadowLiesUnderWhatCastsIt) {
+    // A shadow is drawn just over the floor's picture, under the feet of a picture beside it or above it.
+    constexpr int ShadowOrder = -1;
+    int shadows = 0;
+    for (const auto& shadow : Every<engine::SpriteRenderer>()) {
+        if (shadow->sortingOrder != ShadowOrder) continue;
+        ++shadows;
+        const engine::Rect dark = shadow->Bounds();
+        bool cast = false;
+        shadow->Owner().Parent()->Walk(Inactive::Include, [&](const engine::Node& node) {
+            const auto caster = node.Get<engine::SpriteRenderer>();
+            if (!caster || caster->sortingOrder <= ShadowOrder || !caster->sprite) return true;
+            const engine::Rect body = caster->Bounds();
+            cast |= body.min.x < dark.Centre().x && dark.Centre().x < body.max.x &&
+                    std::abs(body.min.y - dark.Centre().y) < dark.Height();
+            return true;
+        });
+        EXPECT_TRUE(cast) << shadow->Owner().Path();
+    }
+    EXPECT_GT(shadows, 0);
 }
 
 TEST_P(FloorContent, NothingIsInAnotherThingsWay) {

@@ -223,6 +223,7 @@ TEST_F(Inbox, TheIconIsHiddenWhileABattleRuns) {
 }
 
 TEST_F(Inbox, ItBuildsItselfWithoutItsLayoutAndItsArt) {
+    const engine::Rect authoredIcon = game.Find("MailIconButton")->WorldRect();
     game.WriteAsset("UI/MailInbox.json", R"({"class": "Template", "name": "NoView"})");
     for (const char* name : {"弹窗底图", "选中按钮", "未选中按钮", "邮箱图标", "99+", "❌"}) {
         game.WriteAsset(base::Format("ArtsResources/MailUI/{}.png", name), "broken");
@@ -232,6 +233,7 @@ TEST_F(Inbox, ItBuildsItselfWithoutItsLayoutAndItsArt) {
     EXPECT_EQ(game.log.Count("[邮箱] 找不到"), 6);
     AddMails(98);
     EXPECT_EQ(Badge(), "99+");
+    EXPECT_TRUE(game.Find("MailIconButton")->WorldRect() == authoredIcon) << "the layout and the code put it apart";
 
     ClickIcon();
     const engine::Rect panel = game.Find("MailWindow/Panel")->WorldRect();

@@ -1,4 +1,5 @@
 #include "battle/launch/launch_hooks.h"
+#include "documents/inbox/mail_inbox.h"
 #include "engine/audio/audio.h"
 #include "engine/clock.h"
 #include "engine/scene/scenes.h"
@@ -329,6 +330,8 @@ TEST_F(Screens, ASecondManagerDestroysItself) {
 }
 
 TEST_F(Screens, TheClickDiagnosisSaysWhatTakesTheClickOrWhyNothingDoes) {
+    // Only the screens are to take the probed points, and the inbox's icon in its corner would take one.
+    documents::MailInbox::SuppressInCurrentScene(true);
     AddScreen({.id = "Ask", .layer = UILayer::Popup, .modal = true});
     AddScreen({.id = "Slow", .fadeInDuration = 2});
     Open("Slow");

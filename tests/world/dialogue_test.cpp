@@ -4,6 +4,7 @@
 #include "documents/inbox/mail_inbox.h"
 #include "documents/mail/mail_database.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
 #include "engine/clock.h"
 #include "engine/dialogue_tree/controller.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +12,7 @@
 #include "run/story/game_meta_flag.h"
 #include "run/story/game_progress.h"
 #include "support/game/game_driver.h"
+#include "ui/music/music_manager.h"
 #include "world/dialogue/actions/mail_actions.h"
 #include "world/dialogue/actions/story_actions.h"
 #include "world/dialogue/box/dialogue_box_view.h"
@@ -237,6 +239,20 @@ TEST_F(Dialogue, ABattleInsideItWritesItsFlagsAndGivesTheClockBack) {
     Play(R"([{"do": {"class": "EnterBattle", "enemies": [null]}}, {"say": "不会说"}])");
     EXPECT_FALSE(DialogueManager::IsAnyDialogueOpen());
     EXPECT_TRUE(game.log.Has("敌人列表第 1 格是空的"));
+}
+
+TEST_F(Dialogue, ABattleInsideItHasBattleMusicAndGivesTheFloorItsOwnBack) {
+    game.LoadScene("Floor4", R"([{"name": "Events", "components": [{"class": "EventSystem"}]}])");
+    const ui::MusicState& music = ui::MusicManager::Instance()->State();
+    const auto track = [&]() -> std::string { return music.IsPlaying() ? music.Current().clip->Name() : "silence"; };
+    EXPECT_EQ(track(), "Meeting");
+    Play(BattleScript);
+    game.Wait(1);
+    EXPECT_EQ(track(), "Battle");
+    Scenes::FindFirst<battle::FightManager>()->ForceEndBattle(battle::BattleState::Victory);
+    game.Wait(1);
+    EXPECT_EQ(track(), "Meeting");
+    EXPECT_EQ(Read(), "打完了");
 }
 
 TEST_F(Dialogue, LeavingTheSceneFromItsBattleEndsIt) {

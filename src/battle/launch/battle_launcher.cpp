@@ -11,6 +11,7 @@
 #include "engine/assets/field_visitor.h"
 #include "engine/clock.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "rules/cards/card_upgrades.h"
 #include "rules/relics/relic_hooks.h"
 #include "rules/relics/relic_turn_tracker.h"
@@ -151,6 +152,10 @@ bool BattleLauncher::StartFight() {
     }
     _running = true;
     LogStart();
+    if (const auto& play = LaunchHooks::Current().playBattleMusic) {
+        play(_request->music);
+        _musicInterrupted = true;
+    }
     return true;
 }
 
@@ -190,6 +195,7 @@ void BattleLauncher::Finish() {
     const BattleOutcome outcome = _endResult ? BattleOutcome::Finished(_endResult->Outcome, *_endResult, seconds)
                                              : BattleOutcome::FinishedWithoutResult(*_endState, seconds);
     if (logLauncher) base::LogInfo("[launcher] 战斗结束：{}", outcome.Describe());
+    ResumeSceneMusic();
 
     // First, because a relic that heals after the battle heals the run.
     if (run::RunState::HasRun()) {
@@ -239,6 +245,9 @@ void BattleLauncher::TearDown() {
     _running = false;
     _cleaned = true;
     ReleaseScene();
+    // Called off before its end, a battle gives the music back too, unless the next scene brings its own.
+    if (engine::Scenes::IsTearingDown()) _musicInterrupted = false;
+    ResumeSceneMusic();
     Unsubscribe();
     // Whatever battle screen is up while this launcher has built nothing belongs to another.
     if (_rig.IsEmpty()) return;
@@ -248,6 +257,11 @@ void BattleLauncher::TearDown() {
 
 void BattleLauncher::ReleaseScene() {
     if (sceneHolder.Get() == this) sceneHolder = {};
+}
+
+void BattleLauncher::ResumeSceneMusic() {
+    if (!std::exchange(_musicInterrupted, false)) return;
+    if (const auto& resume = LaunchHooks::Current().resumeSceneMusic) resume();
 }
 
 void BattleLauncher::LogState() const {

@@ -77,6 +77,7 @@ private:
     /// The part of the clean-up that is also due when the launcher is destroyed unasked.
     void TearDown();
     void ReleaseScene();
+    void ResumeSceneMusic();
 
     BattleRig _rig;
     std::optional<RelicTiming> _relics;
@@ -88,6 +89,8 @@ private:
     std::optional<BattleResult> _endResult;
     bool _running = false;
     bool _cleaned = false;
+    /// The scene's music waits for this battle to end.
+    bool _musicInterrupted = false;
 };
 
 }  // namespace battle

@@ -6,6 +6,10 @@
 #include "engine/draw/sprite.h"
 #include "engine/scene/ref.h"
 
+namespace engine {
+class AudioClip;
+}
+
 namespace battle {
 
 class Combatant;
@@ -34,6 +38,8 @@ struct BattleRequest {
     /// Dealt to the enemies in turn, in place of their own planners.
     std::vector<const EnemyMoveSet*> moveSetOverride;
     engine::SpriteRef battleBackground;
+    /// Played while the battle lasts; null for the music library's battle track.
+    const engine::AudioClip* music = nullptr;
     /// The background's colour when there is no picture.
     engine::Color battleBackgroundTint = DefaultBackgroundColor;
     /// A master seed to restart the random streams with; 0 keeps them.

@@ -6,6 +6,7 @@
 #include "engine/scene/ref.h"
 
 namespace engine {
+class AudioClip;
 class Node;
 class Sprite;
 }  // namespace engine
@@ -41,6 +42,9 @@ struct LaunchHooks {
     std::function<void(const BattleBackdrop&)> paintBackdrop;
     /// Records the run as it is just before the fight, so that the battle can be fought again from its start.
     std::function<void(const BattleRequest&, int battleIndex)> captureSavePoint;
+    /// Every battle, whoever asks for it, interrupts the scene's music with its own from its start to its end.
+    std::function<void(const engine::AudioClip* music)> playBattleMusic;
+    std::function<void()> resumeSceneMusic;
 
     /// The hooks in use. They are emptied when the game starts.
     static LaunchHooks& Current();

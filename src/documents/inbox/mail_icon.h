@@ -9,6 +9,11 @@ struct MailArt;
 /// The button at the screen's edge that opens the inbox, with its count of unread mails. An authored layout may leave
 /// any of the widgets out.
 struct MailIcon {
+    /// From the screen's top right corner to the icon's. Halfway up the right edge it would stand on the heads of
+    /// whoever the camera shows there; this high it meets only the ceiling, and it stays below the battle screen's
+    /// round and pause buttons for the moment it takes to hide when a battle begins. `UI/MailInbox` says the same.
+    static constexpr engine::Vec2 Offset{-22, -84};
+    static constexpr engine::Vec2 Size{179, 97};
     static constexpr engine::Color BadgeColor{0.86f, 0.13f, 0.17f};
     static constexpr engine::Vec2 BadgeSize{30, 30};
 

@@ -101,8 +101,9 @@ MailReadingPane BuildDetail(Ref<Node> panel, const MailArt& art) {
 }  // namespace
 
 MailIcon BuildIcon(Ref<Node> parent, const MailArt& art) {
-    const Ref<Image> face = MakeImage(parent, "MailIconButton", place::At(anchor::Right, {-22, -40}, {179, 97}),
-                                      Color::White(), art.mailIconSprite ? art.mailIconSprite : art.solidSprite.get());
+    const Ref<Image> face =
+        MakeImage(parent, "MailIconButton", place::At(anchor::TopRight, MailIcon::Offset, MailIcon::Size),
+                  Color::White(), art.mailIconSprite ? art.mailIconSprite : art.solidSprite.get());
     face->preserveAspect = true;
 
     MailIcon icon;

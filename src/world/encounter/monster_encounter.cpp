@@ -13,7 +13,6 @@
 #include "run/marks/scene_marks.h"
 #include "run/random/rng_source.h"
 #include "ui/hooks/scene_interaction_save.h"
-#include "ui/music/music_manager.h"
 #include "world/encounter/encounter_debug.h"
 #include "world/encounter/encounter_setup.h"
 #include "world/map_geometry.h"
@@ -180,7 +179,8 @@ bool MonsterEncounter::CanStartBattle() const {
 
 bool MonsterEncounter::StartBattle(const GroupPick& pick) {
     _pick = pick;
-    const battle::BattleRequest request = BuildRequest(*pick.group, battleSetup, Name());
+    battle::BattleRequest request = BuildRequest(*pick.group, battleSetup, Name());
+    request.music = battleMusic;
     Log().Info("→ 开战请求：{}", request.ToString());
     _state = EncounterState::Fighting;
     _battleStartedAtUnscaled = Clock::RealTime();
@@ -200,7 +200,6 @@ bool MonsterEncounter::StartBattle(const GroupPick& pick) {
 }
 
 void MonsterEncounter::AnnounceStart(const GroupPick& pick) {
-    if (IsFighting()) ui::MusicManager::PlayBattle(battleMusic);
     RaiseGuarded(Log(), "EncounterStarted 的订阅者抛了异常（忽略并继续）：", [this] { EncounterStarted.Raise(*this); });
     const auto inPlace = _starter.As<battle::InPlaceBattleStarter>();
     if (inPlace && inPlace->CurrentLauncher()) _lastBattleIndex = inPlace->CurrentLauncher()->BattleIndex();
@@ -229,7 +228,6 @@ void MonsterEncounter::HandleBattleOutcome(int attempt, const GroupPick& pick, c
 
     Log().Info("战斗结束：{}　（发出耗时 {}s）", outcome.Describe(),
                base::Decimals(Clock::RealTime() - _battleStartedAtUnscaled, 2));
-    ui::MusicManager::ResumeSceneMusic();
     if (!outcome.Started) return RollBack("战斗没能开起来：" + outcome.FailureReason);
 
     RaiseGuarded(Log(), "EncounterFinished 的订阅者抛了异常（忽略并继续收尾）：",
