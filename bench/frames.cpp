@@ -7,6 +7,7 @@
 #include "figures.h"
 #include "game.h"
 #include "measure.h"
+#include "ui/screens/ui_input.h"
 
 namespace bench {
 namespace {
@@ -67,6 +68,8 @@ Figures TimeEndsOfTurns(bool fillPixels) {
     Figures times;
     for (int turn = 0; turn < Turns; ++turn) {
         const int round = battle->Fight()->RoundNumber();
+        // As a player, who looks at the new hand first: a press sooner is taken for the end of a double click.
+        game.Wait(ui::DoubleClickSeconds);
         Game::DrawEvery(fillPixels ? 1 : 0);
         game.Press("NextTurn");
         times.push_back(ProcessorMilliseconds([&] { game.Release(); }));
