@@ -7,6 +7,7 @@
 #include "figures.h"
 #include "game.h"
 #include "measure.h"
+#include "ui/screens/ui_input.h"
 
 namespace bench {
 namespace {
@@ -32,8 +33,10 @@ Figures RaceBareSdl(test::TestEngine& game) {
 }
 
 void ReportRace(Report& report, std::string_view figure, const Figures& times) {
-    report.AtMost(figure, times[0] / times[1], MostTimesBareSdl, "times");
-    Report::Note(fmt::format("{:.2f} ms against {:.2f} ms", times[0], times[1]));
+    const double game = FigureAt(times, 0);
+    const double bare = FigureAt(times, 1);
+    report.AtMost(figure, game / bare, MostTimesBareSdl, "times");
+    Report::Note(fmt::format("{:.2f} ms against {:.2f} ms", game, bare));
 }
 
 /// Adds the texts laid out and the textures uploaded during a second without input.
@@ -67,6 +70,8 @@ Figures TimeEndsOfTurns(bool fillPixels) {
     Figures times;
     for (int turn = 0; turn < Turns; ++turn) {
         const int round = battle->Fight()->RoundNumber();
+        // As a player, who looks at the new hand first: a press sooner is taken for the end of a double click.
+        game.Wait(ui::DoubleClickSeconds);
         Game::DrawEvery(fillPixels ? 1 : 0);
         game.Press("NextTurn");
         times.push_back(ProcessorMilliseconds([&] { game.Release(); }));
@@ -95,8 +100,8 @@ void MeasureBusiestFrame(Report& report) {
         return taken;
     });
     ReportRace(report, "busiest battle: frame against bare SDL, in software", figures);
-    report.AtMost("busiest battle: update, layout and draw list", figures[2], 1, "ms");
-    report.AtMost("busiest battle: draw calls", figures[3], 150);
+    report.AtMost("busiest battle: update, layout and draw list", FigureAt(figures, 2), 1, "ms");
+    report.AtMost("busiest battle: draw calls", FigureAt(figures, 3), 150);
 }
 
 void MeasureAcceleratedFrame(Report& report) {
@@ -126,8 +131,8 @@ void MeasureStillFrames(Report& report) {
         WatchStillFrames(game, totals);
         return totals;
     });
-    report.AtMost("still frames (title, floor, battle): texts laid out", figures[0], 0);
-    report.AtMost("still frames (title, floor, battle): textures uploaded", figures[1], 0);
+    report.AtMost("still frames (title, floor, battle): texts laid out", FigureAt(figures, 0), 0);
+    report.AtMost("still frames (title, floor, battle): textures uploaded", FigureAt(figures, 1), 0);
 }
 
 void MeasureEndOfTurn(Report& report) {

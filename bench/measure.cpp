@@ -15,6 +15,8 @@
 namespace bench {
 namespace {
 
+bool measuringOnce = false;
+
 double StatusMegabytes(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word;) {
@@ -34,6 +36,10 @@ double StatusMegabytes(std::string_view field) {
 }
 
 }  // namespace
+
+void MeasureOnce() {
+    measuringOnce = true;
+}
 
 double Milliseconds(const std::function<void()>& action) {
     const auto start = std::chrono::steady_clock::now();
@@ -79,10 +85,18 @@ Figures InFreshProcess(const std::function<Figures()>& measure) {
 
 Figures BestOfFreshProcesses(int repeats, const std::function<Figures()>& measure) {
     Figures best = InFreshProcess(measure);
-    for (int repeat = 1; repeat < repeats; ++repeat) {
-        std::ranges::transform(best, InFreshProcess(measure), best.begin(), std::ranges::min);
+    Require(!best.empty(), "the measuring process hands over its figures");
+    for (int repeat = 1; repeat < (measuringOnce ? 1 : repeats); ++repeat) {
+        const Figures next = InFreshProcess(measure);
+        Require(next.size() == best.size(), "each measuring process hands over the same figures");
+        std::ranges::transform(best, next, best.begin(), std::ranges::min);
     }
     return best;
+}
+
+double FigureAt(const Figures& figures, size_t index) {
+    Require(index < figures.size(), fmt::format("the measurement hands over figure {}", index + 1));
+    return figures[index];
 }
 
 double PeakMegabytes() {

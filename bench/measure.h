@@ -17,6 +17,10 @@ double Milliseconds(const std::function<void()>& action);
 /// being interrupted, and that waits for nothing.
 double ProcessorMilliseconds(const std::function<void()>& action);
 
+/// From now on each measurement takes one fresh process instead of several: quick, for seeing that every figure can
+/// still be taken, but with times that may be far from the best.
+void MeasureOnce();
+
 /// Runs each action `repeats` times, in turns so that all meet the same conditions, and answers each one's best time.
 Figures BestMilliseconds(int repeats, const std::vector<std::function<void()>>& actions);
 
@@ -24,8 +28,12 @@ Figures BestMilliseconds(int repeats, const std::vector<std::function<void()>>& 
 /// Throws when the child fails.
 Figures InFreshProcess(const std::function<Figures()>& measure);
 
-/// The least of each figure over several fresh processes.
+/// The least of each figure over several fresh processes, or one after `MeasureOnce`. Throws unless each hands over
+/// the same figures, at least one.
 Figures BestOfFreshProcesses(int repeats, const std::function<Figures()>& measure);
+
+/// Throws when the measurement handed over fewer figures.
+double FigureAt(const Figures& figures, size_t index);
 
 /// The most memory that was ever resident, mapped files included.
 double PeakMegabytes();

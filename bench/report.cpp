@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace bench {
 
 void Report::AtMost(std::string_view figure, double value, double budget, std::string_view unit) {
@@ -13,7 +15,7 @@ void Report::AtLeast(std::string_view figure, double value, double budget, std::
 }
 
 void Report::Failed(std::string_view group, std::string_view reason) {
-    ++_missed;
+    ++_failures;
     fmt::print("FAILED  {}: {}\n", group, reason);
 }
 
@@ -23,6 +25,7 @@ void Report::Note(std::string_view text) {
 
 void Report::Add(bool met, std::string_view figure, double value, std::string_view bound, double budget,
                  std::string_view unit) {
+    if (!std::isfinite(value)) return Failed(figure, fmt::format("the figure came out as {}", value));
     if (!met) ++_missed;
     fmt::print("{:<8}{:<58}{:>8.{}f} {:<6} {} {}\n", met ? "ok" : "MISSED", figure, value, unit.empty() ? 0 : 2, unit,
                bound, budget);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# usage: tools/bench.sh [GROUP...]    Prints each figure of speed and memory beside its budget; fails when one is missed.
+# usage: tools/bench.sh [--once] [GROUP...]    Prints each figure of speed and memory beside its budget; fails when one
+# is missed. With --once, each figure is taken once and fails only when it cannot be taken at all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/build.sh release velloran-bench

@@ -1,11 +1,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/game.h"
+#include "app/dev_hooks.h"
 #include "base/guarded.h"
 #include "base/lists.h"
 #include "base/temp_folder.h"
-#include "devtools/debug_command_list.h"
 #include "engine/platform/main_loop.h"
 #include "engine/scene/scenes.h"
 
@@ -25,10 +24,8 @@ int Play(const std::string& scene) {
     // The player's own saves and preferences are neither read nor written.
     const base::TempFolder throwAway;
     engine::EngineSettings settings{
-        .folders = engine::Folders::Standard(), .firstScene = scene, .hooks = app::GameHooks()};
+        .folders = engine::Folders::Standard(), .firstScene = scene, .hooks = app::DevHooks()};
     settings.folders.persistent = throwAway / "Velloran";
-    settings.hooks.reset.push_back(engine::Application::MarkAsDevelopmentBuild);
-    settings.hooks.afterFirstScene.push_back(devtools::DebugCommandList::Bootstrap);
     return engine::RunInWindow(std::move(settings), "Velloran 调试 · " + scene);
 }
 
