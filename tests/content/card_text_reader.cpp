@@ -76,6 +76,12 @@ private:
         return _allEnemies ? std::vector<std::string>{"敌人1", "敌人2"} : std::vector<std::string>{"敌人1"};
     }
 
+    /// A condition of the sentence being read.
+    void Suppose(bool holds) {
+        _times = holds;
+        if (_when == Moment::Play) _promise.conditionHolds = holds;
+    }
+
     /// Takes the longest known phrase off the text.
     bool ReadPhrase(std::string_view& text) {
         const Phrase* best = nullptr;
@@ -96,7 +102,7 @@ private:
     }
 
     void LearnOpenings() {
-        const auto condition = [this](const char* words, bool holds) { Opening(words, [=, this] { _times = holds; }); };
+        const auto condition = [this](const char* words, bool holds) { Opening(words, [=, this] { Suppose(holds); }); };
         const auto trigger = [this](const char* words, Moment when) { Opening(words, [=, this] { _when = when; }); };
         Opening("。", [this] {
             _when = Moment::Play;
@@ -113,7 +119,7 @@ private:
             condition(("若" + base::EnumName(part) + "已解放").c_str(), _stage.Is(part, Liberated));
             condition(("若" + base::EnumName(part) + "过热").c_str(), _stage.Is(part, Overheated));
         }
-        Opening("若至少有 # 个已解放的义体", [this] { _times = Count(Liberated) >= N(); });
+        Opening("若至少有 # 个已解放的义体", [this] { Suppose(Count(Liberated) >= N()); });
         Opening("需要至少 # 个已解放的义体", [this] { _promise.liberatedPartsNeeded = N(); });
         Opening("每有 # 个已解放的义体", [this] { _times = Count(Liberated) / N(); });
         Opening("每个已解放的义体使", [this] { _times = Count(Liberated); });
@@ -229,8 +235,8 @@ std::string PrintedText(const rules::CardInstance& card) {
 
 std::string AuthoredText(const rules::CardInstance& card) {
     const rules::CardData& data = *card.Data();
-    const std::string& written = card.IsUpgraded() ? data.UpgradedDescription() : data.Description();
-    return base::IsBlank(written) ? PrintedText(card) : written;
+    const bool fileHasIt = card.IsUpgraded() ? card.ShowsOwnUpgradedText() : !base::IsBlank(data.Description());
+    return fileHasIt ? data.DescriptionFor(card.IsUpgraded()) : PrintedText(card);
 }
 
 Promise ReadCardText(std::string_view text, const battle::CardPlay& play, const Stage& stage, Moment moment) {

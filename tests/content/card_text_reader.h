@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ struct Promise {
     /// Whether any sentence is about the moment.
     bool applies = false;
     int liberatedPartsNeeded = 0;
+    /// Whether the last condition that the text sets on its play, with 若, holds; none when it sets none.
+    std::optional<bool> conditionHolds;
     /// The rest of the text from the first words that the reader does not know.
     std::string notUnderstood;
 };

@@ -42,6 +42,17 @@ std::vector<std::string> TextsOf(const rules::CardInstance& card) {
     return texts;
 }
 
+/// Each up to its full stop.
+std::vector<std::string> Sentences(const std::string& text) {
+    std::vector<std::string> sentences;
+    for (size_t begin = 0; begin < text.size();) {
+        const size_t end = std::min(text.size(), text.find("。", begin));
+        sentences.push_back(text.substr(begin, end - begin));
+        begin = end + std::string_view("。").size();
+    }
+    return sentences;
+}
+
 Ledger Difference(Ledger after, const Ledger& before) {
     for (const auto& [name, amount] : before) after[name] -= amount;
     return after;
@@ -204,6 +215,33 @@ TEST_F(CardText, EveryPowerDoesWhatItSaysWhenItsMomentComes) {
     }
 }
 
+TEST_F(CardText, InTheHandEveryConditionThatHoldsIsMarkedAndNoOtherIs) {
+    for (const std::string& name : NamesOfCards([](const CardData& card) { return !card.unplayable; })) {
+        for (const Stage& stage : PlayStages) {
+            Begin();
+            Arrange(stage);
+            const Card card = _battle.Give(name);
+            const std::string inHand = rules::CardDisplayResolver::Describe(
+                card, _battle.Deck().GetDisplayValue(card), card->Data()->DescriptionFor(card->IsUpgraded()));
+            const std::vector<std::string> shown = Sentences(inHand);
+            const std::vector<std::string> printed = Sentences(PrintedText(*card));
+            ASSERT_EQ(shown.size(), printed.size()) << inHand;
+            for (size_t index = 0; index < shown.size(); ++index) {
+                const std::optional<bool> holds =
+                    ReadCardText(printed[index], {card}, stage, Moment::Play).conditionHolds;
+                const bool inForce = shown[index].find("（已生效）") != std::string::npos;
+                const bool countedIn = shown[index].find("（已计入）") != std::string::npos;
+                SCOPED_TRACE(base::Format("{} on stage {}: {}", name, &stage - PlayStages, inHand));
+                if (holds) {
+                    EXPECT_EQ(inForce || countedIn, *holds);
+                } else {
+                    EXPECT_FALSE(inForce);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CardText, StatusCardsAreRefused) {
     for (const std::string& name : NamesOfCards([](const CardData& card) { return card.unplayable; })) {
         Begin();
@@ -230,7 +268,7 @@ TEST_F(CardText, EveryUpgradePreviewSaysWhatChanges) {
         if (data->unplayable) continue;  // Status cards only ever come from enemies, never as an offer.
         for (const auto& [offeredUpgraded, previewing] : {std::pair(false, true), std::pair(true, false)}) {
             const std::string text = encounters::OfferText(*data, offeredUpgraded, previewing);
-            if (text.find("（还没填「升级后描述」）") != std::string::npos) placeholders.push_back(text);
+            if (text.find(encounters::UpgradeWithoutTextNote) != std::string::npos) placeholders.push_back(text);
         }
     }
     EXPECT_THAT(placeholders, IsEmpty());
