@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle_screen/hand/card_input.h"
 #include "content/card_text_reader.h"
 #include "encounters/rewards/offer_text.h"
 #include "engine/assets/assets.h"
@@ -249,6 +250,19 @@ TEST_F(CardText, StatusCardsAreRefused) {
         EXPECT_FALSE(_battle.Play(card)) << name;
         EXPECT_EQ(_battle.Deck().LastPlayRejection(), "这张牌无法打出（状态牌）。");
         EXPECT_EQ(card->Description(), card->IsEthereal() ? "无法打出。虚无。" : "无法打出。");
+    }
+}
+
+TEST_F(CardText, TheHintOfAStatusCardSaysWhatBecomesOfItAtTheEndOfTheTurn) {
+    for (const std::string& name : NamesOfCards([](const CardData& card) { return card.unplayable; })) {
+        Begin();
+        const Card card = _battle.Give(name);
+        const std::string hint = battle_screen::StatusCardHint(*card);
+        _battle.EndTurn();
+        const bool exhausted =
+            std::ranges::find(_battle.Deck().ExhaustPile(), card) != _battle.Deck().ExhaustPile().end();
+        EXPECT_EQ(hint.find("会被消耗") != std::string::npos, exhausted) << hint;
+        EXPECT_TRUE(hint.starts_with("「" + card->DisplayName() + "」是状态牌，打不出去")) << hint;
     }
 }
 
