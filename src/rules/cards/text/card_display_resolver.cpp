@@ -1,5 +1,8 @@
 #include "rules/cards/text/card_display_resolver.h"
 
+#include <optional>
+#include <utility>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "rules/cards/card_instance.h"
