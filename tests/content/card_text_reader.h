@@ -49,6 +49,8 @@ std::string PrintedText(const rules::CardInstance& card);
 std::string AuthoredText(const rules::CardInstance& card);
 
 /// Reads a text of the played card as a player would, knowing nothing of the card's class, and says what it promises.
-Promise ReadCardText(std::string_view text, const battle::CardPlay& play, const Stage& stage, Moment moment);
+/// A text that the hand shows states its numbers with the caster's buffs and parts already in them.
+Promise ReadCardText(std::string_view text, const battle::CardPlay& play, const Stage& stage, Moment moment,
+                     bool shownInHand = false);
 
 }  // namespace test

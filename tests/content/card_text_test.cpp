@@ -121,16 +121,28 @@ protected:
         return now;
     }
 
-    /// False when the card cannot be played on this stage.
-    bool ExpectPlayKeepsPromise(const std::string& name, const Stage& stage) {
+    /// What the card says in the hand now, with no enemy under the pointer.
+    std::string HandText(const Card& card) const {
+        return rules::CardDisplayResolver::Describe(card, _battle.Deck().GetDisplayValue(card),
+                                                    card->Data()->DescriptionFor(card->IsUpgraded()));
+    }
+
+    /// False when the card cannot be played on this stage. In the hand, the player is stronger and quicker, so that
+    /// the numbers that the hand shows differ from the printed ones.
+    bool ExpectPlayKeepsPromise(const std::string& name, const Stage& stage, bool readInHand = false) {
         Begin();
         Arrange(stage);
+        if (readInHand) {
+            _battle.BuffPlayer("力量", 2);
+            _battle.BuffPlayer("敏捷", 2);
+        }
         const Card card = _battle.Give(name);
+        const std::vector<std::string> texts = readInHand ? std::vector{HandText(card)} : TextsOf(*card);
         const auto plays = LegalPlays(_battle.Deck(), card);
         if (plays.empty()) {
             // A card that names the parts it needs is refused only for lack of them.
-            for (const std::string& text : TextsOf(*card)) {
-                const int needed = ReadCardText(text, {card}, stage, Moment::Play).liberatedPartsNeeded;
+            for (const std::string& text : texts) {
+                const int needed = ReadCardText(text, {card}, stage, Moment::Play, readInHand).liberatedPartsNeeded;
                 EXPECT_TRUE(needed == 0 || stage.Count(Liberated) < needed)
                     << text << " on stage " << &stage - PlayStages;
             }
@@ -138,8 +150,8 @@ protected:
         }
 
         std::vector<std::pair<std::string, Promise>> promises;
-        for (const std::string& text : TextsOf(*card)) {
-            promises.emplace_back(text, ReadCardText(text, plays.front(), stage, Moment::Play));
+        for (const std::string& text : texts) {
+            promises.emplace_back(text, ReadCardText(text, plays.front(), stage, Moment::Play, readInHand));
         }
         const Ledger before = Observe();
         EXPECT_TRUE(_battle.Deck().PlayCard(plays.front()));
@@ -195,6 +207,15 @@ TEST_F(CardText, EveryCardDoesWhatItSaysWhenPlayed) {
     }
 }
 
+TEST_F(CardText, EveryCardDoesWhatTheHandSaysWhenPlayed) {
+    for (const std::string& name : NamesOfCards([](const CardData& card) { return !card.unplayable; })) {
+        SCOPED_TRACE(name + " in the hand");
+        int played = 0;
+        for (const Stage& stage : PlayStages) played += ExpectPlayKeepsPromise(name, stage, true);
+        EXPECT_GT(played, 0);
+    }
+}
+
 TEST_F(CardText, EveryPowerDoesWhatItSaysWhenItsMomentComes) {
     const auto powers = NamesOfCards([](const CardData& card) { return card.kind == rules::CardKind::Power; });
     for (const Stage& stage : PowerStages) {
@@ -222,8 +243,7 @@ TEST_F(CardText, InTheHandEveryConditionThatHoldsIsMarkedAndNoOtherIs) {
             Begin();
             Arrange(stage);
             const Card card = _battle.Give(name);
-            const std::string inHand = rules::CardDisplayResolver::Describe(
-                card, _battle.Deck().GetDisplayValue(card), card->Data()->DescriptionFor(card->IsUpgraded()));
+            const std::string inHand = HandText(card);
             const std::vector<std::string> shown = Sentences(inHand);
             const std::vector<std::string> printed = Sentences(PrintedText(*card));
             ASSERT_EQ(shown.size(), printed.size()) << inHand;
