@@ -137,7 +137,7 @@ TEST_P(HandPlay, CardsWithoutATargetPlayOnlyWhenDroppedInTheZone) {
 TEST_P(HandPlay, RefusalsBecomeHints) {
     Start({"废纸", "销毁记录", "义体解放"});
     Click(game->Card("废纸"));
-    EXPECT_THAT(game->Hint(), testing::StartsWith("「废纸」是状态牌"));
+    EXPECT_EQ(game->Hint(), "「废纸」是状态牌，打不出去。");
     Drop("废纸", game->PlayZone());
     EXPECT_THAT(game->Hint(), testing::StartsWith("打不出「废纸」："));
     EXPECT_TRUE(game->Card("销毁记录")->IsPlayable());

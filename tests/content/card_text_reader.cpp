@@ -33,8 +33,8 @@ size_t Match(std::string_view phrase, std::string_view text, Numbers& numbers) {
 
 class Reader {
 public:
-    Reader(const battle::CardPlay& play, const Stage& stage, Moment moment)
-        : _play(play), _stage(stage), _moment(moment) {
+    Reader(const battle::CardPlay& play, const Stage& stage, Moment moment, bool shownInHand)
+        : _play(play), _stage(stage), _moment(moment), _shownInHand(shownInHand) {
         LearnOpenings();
         LearnAttacks();
         LearnResources();
@@ -76,6 +76,12 @@ private:
         return _allEnemies ? std::vector<std::string>{"敌人1", "敌人2"} : std::vector<std::string>{"敌人1"};
     }
 
+    /// A condition of the sentence being read.
+    void Suppose(bool holds) {
+        _times = holds;
+        if (_when == Moment::Play) _promise.conditionHolds = holds;
+    }
+
     /// Takes the longest known phrase off the text.
     bool ReadPhrase(std::string_view& text) {
         const Phrase* best = nullptr;
@@ -96,14 +102,14 @@ private:
     }
 
     void LearnOpenings() {
-        const auto condition = [this](const char* words, bool holds) { Opening(words, [=, this] { _times = holds; }); };
+        const auto condition = [this](const char* words, bool holds) { Opening(words, [=, this] { Suppose(holds); }); };
         const auto trigger = [this](const char* words, Moment when) { Opening(words, [=, this] { _when = when; }); };
         Opening("。", [this] {
             _when = Moment::Play;
             _times = 1;
         });
         for (const char* filler :
-             {"，", "并", "再", "可", "改为", "随机", "本场战斗有效", "结束后它会过热", "不可叠加"}) {
+             {"，", "并", "再", "可", "改为", "随机", "本场战斗有效", "结束后它会过热", "不可叠加", "（已生效）"}) {
             Opening(filler, [] {});
         }
         for (const char* words : {"若你有已解放的义体", "若你本回合解放过义体"}) condition(words, Count(Liberated) > 0);
@@ -113,7 +119,7 @@ private:
             condition(("若" + base::EnumName(part) + "已解放").c_str(), _stage.Is(part, Liberated));
             condition(("若" + base::EnumName(part) + "过热").c_str(), _stage.Is(part, Overheated));
         }
-        Opening("若至少有 # 个已解放的义体", [this] { _times = Count(Liberated) >= N(); });
+        Opening("若至少有 # 个已解放的义体", [this] { Suppose(Count(Liberated) >= N()); });
         Opening("需要至少 # 个已解放的义体", [this] { _promise.liberatedPartsNeeded = N(); });
         Opening("每有 # 个已解放的义体", [this] { _times = Count(Liberated) / N(); });
         Opening("每个已解放的义体使", [this] { _times = Count(Liberated); });
@@ -135,6 +141,8 @@ private:
             Effect(words, [this] { std::tie(_damage, _hits) = std::pair(N(0), N(1)); });
         Effect("共攻击 # 次", [this] { _hits = N(); });
         Effect("伤害 +#", [this] { _damage += _times * N(); });
+        // The number that it follows holds it already.
+        Effect("伤害 +#（已计入）", [] {});
         Effect("额外造成一段 # 点伤害", [this] { _extraDamage += _times * N(); });
         Effect("伤害减少 # 点", [this] { _changes["生命"] += _times * N(); });
     }
@@ -143,9 +151,11 @@ private:
         for (const char* keyword : {"保留", "虚无", "固有"}) Adds(keyword, keyword);
         Effect("消耗", [this] { _changes["消耗堆"] += _exhausts = true; });
         Effect("此牌费用为 #", [this] { _cost = N(); });
-        // Liberated legs add a point to the block that a card gives.
-        Effect("获得 # 点格挡", [this] { _changes["格挡"] += _times * N() + _stage.Is(腿部, Liberated); });
+        // Liberated legs add a point to the block that a card gives, which the hand shows.
+        Effect("获得 # 点格挡",
+               [this] { _changes["格挡"] += _times * N() + (!_shownInHand && _stage.Is(腿部, Liberated)); });
         Effect("格挡 +#", [this] { _changes["格挡"] += _times * N(); });
+        Effect("格挡 +#（已计入）", [] {});
         Adds("获得 # 点能量", "能量");
         Adds("抽 # 张牌", "抽牌堆", -1);
         Adds("多抽 # 张", "抽牌堆", -1);
@@ -198,6 +208,7 @@ private:
     const battle::CardPlay& _play;
     const Stage& _stage;
     const Moment _moment;
+    const bool _shownInHand;
     std::vector<Phrase> _phrases;
     Promise _promise;
     Ledger& _changes = _promise.changes;
@@ -229,12 +240,13 @@ std::string PrintedText(const rules::CardInstance& card) {
 
 std::string AuthoredText(const rules::CardInstance& card) {
     const rules::CardData& data = *card.Data();
-    const std::string& written = card.IsUpgraded() ? data.UpgradedDescription() : data.Description();
-    return base::IsBlank(written) ? PrintedText(card) : written;
+    const bool fileHasIt = card.IsUpgraded() ? card.ShowsOwnUpgradedText() : !base::IsBlank(data.Description());
+    return fileHasIt ? data.DescriptionFor(card.IsUpgraded()) : PrintedText(card);
 }
 
-Promise ReadCardText(std::string_view text, const battle::CardPlay& play, const Stage& stage, Moment moment) {
-    return Reader(play, stage, moment).Read(text);
+Promise ReadCardText(std::string_view text, const battle::CardPlay& play, const Stage& stage, Moment moment,
+                     bool shownInHand) {
+    return Reader(play, stage, moment, shownInHand).Read(text);
 }
 
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ struct Promise {
     /// Whether any sentence is about the moment.
     bool applies = false;
     int liberatedPartsNeeded = 0;
+    /// Whether the last condition that the text sets on its play, with 若, holds; none when it sets none.
+    std::optional<bool> conditionHolds;
     /// The rest of the text from the first words that the reader does not know.
     std::string notUnderstood;
 };
@@ -46,6 +49,8 @@ std::string PrintedText(const rules::CardInstance& card);
 std::string AuthoredText(const rules::CardInstance& card);
 
 /// Reads a text of the played card as a player would, knowing nothing of the card's class, and says what it promises.
-Promise ReadCardText(std::string_view text, const battle::CardPlay& play, const Stage& stage, Moment moment);
+/// A text that the hand shows states its numbers with the caster's buffs and parts already in them.
+Promise ReadCardText(std::string_view text, const battle::CardPlay& play, const Stage& stage, Moment moment,
+                     bool shownInHand = false);
 
 }  // namespace test

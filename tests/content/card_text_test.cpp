@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle_screen/hand/card_input.h"
 #include "content/card_text_reader.h"
 #include "encounters/rewards/offer_text.h"
 #include "engine/assets/assets.h"
@@ -40,6 +41,17 @@ std::vector<std::string> TextsOf(const rules::CardInstance& card) {
     std::vector<std::string> texts{PrintedText(card)};
     if (AuthoredText(card) != texts.front()) texts.push_back(AuthoredText(card));
     return texts;
+}
+
+/// Each up to its full stop.
+std::vector<std::string> Sentences(const std::string& text) {
+    std::vector<std::string> sentences;
+    for (size_t begin = 0; begin < text.size();) {
+        const size_t end = std::min(text.size(), text.find("。", begin));
+        sentences.push_back(text.substr(begin, end - begin));
+        begin = end + std::string_view("。").size();
+    }
+    return sentences;
 }
 
 Ledger Difference(Ledger after, const Ledger& before) {
@@ -109,16 +121,28 @@ protected:
         return now;
     }
 
-    /// False when the card cannot be played on this stage.
-    bool ExpectPlayKeepsPromise(const std::string& name, const Stage& stage) {
+    /// What the card says in the hand now, with no enemy under the pointer.
+    std::string HandText(const Card& card) const {
+        return rules::CardDisplayResolver::Describe(card, _battle.Deck().GetDisplayValue(card),
+                                                    card->Data()->DescriptionFor(card->IsUpgraded()));
+    }
+
+    /// False when the card cannot be played on this stage. In the hand, the player is stronger and quicker, so that
+    /// the numbers that the hand shows differ from the printed ones.
+    bool ExpectPlayKeepsPromise(const std::string& name, const Stage& stage, bool readInHand = false) {
         Begin();
         Arrange(stage);
+        if (readInHand) {
+            _battle.BuffPlayer("力量", 2);
+            _battle.BuffPlayer("敏捷", 2);
+        }
         const Card card = _battle.Give(name);
+        const std::vector<std::string> texts = readInHand ? std::vector{HandText(card)} : TextsOf(*card);
         const auto plays = LegalPlays(_battle.Deck(), card);
         if (plays.empty()) {
             // A card that names the parts it needs is refused only for lack of them.
-            for (const std::string& text : TextsOf(*card)) {
-                const int needed = ReadCardText(text, {card}, stage, Moment::Play).liberatedPartsNeeded;
+            for (const std::string& text : texts) {
+                const int needed = ReadCardText(text, {card}, stage, Moment::Play, readInHand).liberatedPartsNeeded;
                 EXPECT_TRUE(needed == 0 || stage.Count(Liberated) < needed)
                     << text << " on stage " << &stage - PlayStages;
             }
@@ -126,8 +150,8 @@ protected:
         }
 
         std::vector<std::pair<std::string, Promise>> promises;
-        for (const std::string& text : TextsOf(*card)) {
-            promises.emplace_back(text, ReadCardText(text, plays.front(), stage, Moment::Play));
+        for (const std::string& text : texts) {
+            promises.emplace_back(text, ReadCardText(text, plays.front(), stage, Moment::Play, readInHand));
         }
         const Ledger before = Observe();
         EXPECT_TRUE(_battle.Deck().PlayCard(plays.front()));
@@ -183,6 +207,15 @@ TEST_F(CardText, EveryCardDoesWhatItSaysWhenPlayed) {
     }
 }
 
+TEST_F(CardText, EveryCardDoesWhatTheHandSaysWhenPlayed) {
+    for (const std::string& name : NamesOfCards([](const CardData& card) { return !card.unplayable; })) {
+        SCOPED_TRACE(name + " in the hand");
+        int played = 0;
+        for (const Stage& stage : PlayStages) played += ExpectPlayKeepsPromise(name, stage, true);
+        EXPECT_GT(played, 0);
+    }
+}
+
 TEST_F(CardText, EveryPowerDoesWhatItSaysWhenItsMomentComes) {
     const auto powers = NamesOfCards([](const CardData& card) { return card.kind == rules::CardKind::Power; });
     for (const Stage& stage : PowerStages) {
@@ -204,6 +237,32 @@ TEST_F(CardText, EveryPowerDoesWhatItSaysWhenItsMomentComes) {
     }
 }
 
+TEST_F(CardText, InTheHandEveryConditionThatHoldsIsMarkedAndNoOtherIs) {
+    for (const std::string& name : NamesOfCards([](const CardData& card) { return !card.unplayable; })) {
+        for (const Stage& stage : PlayStages) {
+            Begin();
+            Arrange(stage);
+            const Card card = _battle.Give(name);
+            const std::string inHand = HandText(card);
+            const std::vector<std::string> shown = Sentences(inHand);
+            const std::vector<std::string> printed = Sentences(PrintedText(*card));
+            ASSERT_EQ(shown.size(), printed.size()) << inHand;
+            for (size_t index = 0; index < shown.size(); ++index) {
+                const std::optional<bool> holds =
+                    ReadCardText(printed[index], {card}, stage, Moment::Play).conditionHolds;
+                const bool inForce = shown[index].find("（已生效）") != std::string::npos;
+                const bool countedIn = shown[index].find("（已计入）") != std::string::npos;
+                SCOPED_TRACE(base::Format("{} on stage {}: {}", name, &stage - PlayStages, inHand));
+                if (holds) {
+                    EXPECT_EQ(inForce || countedIn, *holds);
+                } else {
+                    EXPECT_FALSE(inForce);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CardText, StatusCardsAreRefused) {
     for (const std::string& name : NamesOfCards([](const CardData& card) { return card.unplayable; })) {
         Begin();
@@ -211,6 +270,19 @@ TEST_F(CardText, StatusCardsAreRefused) {
         EXPECT_FALSE(_battle.Play(card)) << name;
         EXPECT_EQ(_battle.Deck().LastPlayRejection(), "这张牌无法打出（状态牌）。");
         EXPECT_EQ(card->Description(), card->IsEthereal() ? "无法打出。虚无。" : "无法打出。");
+    }
+}
+
+TEST_F(CardText, TheHintOfAStatusCardSaysWhatBecomesOfItAtTheEndOfTheTurn) {
+    for (const std::string& name : NamesOfCards([](const CardData& card) { return card.unplayable; })) {
+        Begin();
+        const Card card = _battle.Give(name);
+        const std::string hint = battle_screen::StatusCardHint(*card);
+        _battle.EndTurn();
+        const bool exhausted =
+            std::ranges::find(_battle.Deck().ExhaustPile(), card) != _battle.Deck().ExhaustPile().end();
+        EXPECT_EQ(hint.find("会被消耗") != std::string::npos, exhausted) << hint;
+        EXPECT_TRUE(hint.starts_with("「" + card->DisplayName() + "」是状态牌，打不出去")) << hint;
     }
 }
 
@@ -230,7 +302,7 @@ TEST_F(CardText, EveryUpgradePreviewSaysWhatChanges) {
         if (data->unplayable) continue;  // Status cards only ever come from enemies, never as an offer.
         for (const auto& [offeredUpgraded, previewing] : {std::pair(false, true), std::pair(true, false)}) {
             const std::string text = encounters::OfferText(*data, offeredUpgraded, previewing);
-            if (text.find("（还没填「升级后描述」）") != std::string::npos) placeholders.push_back(text);
+            if (text.find(encounters::UpgradeWithoutTextNote) != std::string::npos) placeholders.push_back(text);
         }
     }
     EXPECT_THAT(placeholders, IsEmpty());

@@ -7,11 +7,13 @@
 #include "documents/mail/mail_database.h"
 #include "engine/assets/assets.h"
 #include "engine/dialogue_tree/tree.h"
+#include "engine/draw/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "support/game/game_driver.h"
 #include "world/dialogue/actions/enter_battle.h"
 #include "world/dialogue/actions/mail_actions.h"
+#include "world/dialogue/actions/set_image.h"
 #include "world/dialogue/actions/story_actions.h"
 #include "world/dialogue/conditions/condition_tasks.h"
 #include "world/dialogue/conditions/dialogue_condition.h"
@@ -195,6 +197,43 @@ TEST_F(StoryContent, TheTreesUnlockExactlyTheLockedMails) {
     }
     EXPECT_EQ(unlocked, locked);
     for (const auto* action : All<OpenMailInbox>()) EXPECT_TRUE(MailDatabase::IsVisible(action->mailId));
+}
+
+/// What the dialogue says next when it goes on from a step, past any actions; none when it must choose first.
+const DialogueStep* StatementAfter(const DialogueTree& tree, size_t index) {
+    for (std::optional<size_t> at = tree.Follow(index, tree.script.at(index).next); at && *at < tree.script.size();
+         at = tree.Follow(*at, tree.script[*at].next)) {
+        const DialogueStep& step = tree.script[*at];
+        if (!step.say.empty()) return &step;
+        if (step.condition || !step.choices.empty()) return nullptr;
+    }
+    return nullptr;
+}
+
+TEST_F(StoryContent, APictureComesUpWithTheLineThatTellsWhatItShows) {
+    const struct {
+        const char* tree;
+        const char* picture;
+        const char* words;
+    } pictures[] = {
+        {"Dialogues/1F/1F_开场", "Art/Story/开场", "早上 6 点 50 分"},
+        {"Dialogues/结局", "Art/Story/开场", "又一个清晨"},
+        {"Dialogues/结局", "Art/Story/结局", "天亮了"},
+        {"Dialogues/6F/6F_绩效考核", "Art/Floors/Floor6_零点", "00:00"},
+    };
+    for (const auto& [path, picture, words] : pictures) {
+        SCOPED_TRACE(base::Format("{} in {}", picture, path));
+        const auto* tree = Assets::Load<DialogueTree>(path);
+        ASSERT_TRUE(tree);
+        std::vector<std::string> followers;
+        for (size_t index = 0; index < tree->script.size(); ++index) {
+            const auto* show = dynamic_cast<const SetImage*>(tree->script[index].action.get());
+            if (!show || !show->visible || !show->sprite || show->sprite->AssetPath() != picture) continue;
+            const DialogueStep* next = StatementAfter(*tree, index);
+            followers.push_back(next ? next->say : "");
+        }
+        EXPECT_THAT(followers, testing::ElementsAre(testing::HasSubstr(words)));
+    }
 }
 
 /// Every 我 in a text that is not the start of 我们.

@@ -34,6 +34,11 @@ std::string DescribePoint(Vec2 point) {
 
 }  // namespace
 
+std::string StatusCardHint(const rules::CardInstance& card) {
+    return card.IsEthereal() ? Format("「{}」是状态牌，打不出去（回合结束时若还在手里会被消耗）。", card.DisplayName())
+                             : Format("「{}」是状态牌，打不出去。", card.DisplayName());
+}
+
 void CardInput::HandleCardClicked(Ref<CardView> view) {
     if (_hud.LogHud()) {
         _hud.Info(
@@ -115,7 +120,7 @@ void CardInput::ToggleSelection(Ref<CardView> view) {
 
 void CardInput::ExplainZoneCard(const CardPtr& card) {
     if (card->IsUnplayable()) {
-        _hud.SetHint(Format("「{}」是状态牌，打不出去（回合结束时若还在手里会被消耗）。", card->DisplayName()));
+        _hud.SetHint(StatusCardHint(*card));
     } else if (_hud.Deck()->CanPlayCard(card)) {
         _hud.SetHint(DragToCentreHint(card->DisplayName()));
     } else {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "battle_screen/hand/fwd.h"
 #include "engine/geometry.h"
 #include "engine/scene/ref.h"
 #include "rules/cards/card_types.h"
 
 namespace battle_screen {
+
+/// What a click on a card that cannot be played says. Only a 虚无 card leaves the hand at the end of the turn; the
+/// others stay and pile up, so the hint promises that of no other.
+std::string StatusCardHint(const rules::CardInstance& card);
 
 /// Decides, by a card's target mode, what a click, a drag or a drop does: select the card, play it, open a picker or
 /// only show a hint.

@@ -17,7 +17,7 @@ std::string UpgradeNote(const rules::CardData& card) {
         changes.push_back(base::Format("数值 {0} → {1}", card.BaseValue(), card.UpgradedBaseValue()));
     }
     if (!changes.empty()) return "（升级后：" + base::Join(changes, " · ") + "）";
-    return card.UpgradedDescription().empty() ? "（还没填「升级后描述」）" : "";
+    return card.HasOwnUpgradedText() ? "" : std::string(UpgradeWithoutTextNote);
 }
 
 }  // namespace

@@ -37,8 +37,12 @@ const std::string& CardData::DisplayName() const {
     return base::IsBlank(displayName) ? Id() : displayName;
 }
 
+bool CardData::HasOwnUpgradedText() const {
+    return !base::IsBlank(upgradedDescription);
+}
+
 const std::string& CardData::DescriptionFor(bool upgraded) const {
-    return upgraded && !base::IsBlank(upgradedDescription) ? upgradedDescription : description;
+    return upgraded && HasOwnUpgradedText() ? upgradedDescription : description;
 }
 
 std::string CardData::ToString() const {

@@ -40,6 +40,7 @@ public:
     /// Starts the battle on top of the draw pile.
     bool innate = false;
     bool upgradedInnate = false;
+    /// Written with the upgraded numbers; when blank, an upgraded card shows `description`.
     std::string upgradedDescription;
 
     void VisitFields(engine::FieldVisitor& visit) override;
@@ -48,6 +49,9 @@ public:
     const std::string& DisplayName() const;
     const std::string& Description() const { return description; }
     const std::string& UpgradedDescription() const { return upgradedDescription; }
+    /// Whether the upgraded card has a text of its own, so that its text states the upgraded numbers.
+    bool HasOwnUpgradedText() const;
+    /// The text that the card in that form shows, before its numbers are rewritten.
     const std::string& DescriptionFor(bool upgraded) const;
     const std::string& FlavorText() const { return flavorText; }
     const engine::Sprite* Icon() const { return icon; }
@@ -87,6 +91,9 @@ public:
     }
     /// Whether `ResolveValue` now holds what the card's own condition or count adds, which its text states apart.
     virtual bool ValueHoldsBonus(const CardPlayContext&) const { return false; }
+    /// Whether the condition that the card's text states in a clause of its own, "若……", holds now. Cards whose
+    /// condition is asked later, as a power's at the start of a turn, answer false.
+    virtual bool ConditionHolds(const CardPlayContext&) const { return false; }
 
     // Conditions and choices.
 

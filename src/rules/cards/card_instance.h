@@ -30,6 +30,8 @@ public:
     std::string DisplayNameWithUpgrade() const { return DisplayName() + (IsUpgraded() ? "+" : ""); }
     /// The authored base text, also for an upgraded card; `CardDisplayResolver` gives the text to show.
     std::string Description() const { return _data ? _data->Description() : ""; }
+    /// Whether the text it shows is the upgraded card's own, which states the upgraded numbers.
+    bool ShowsOwnUpgradedText() const { return IsUpgraded() && _data && _data->HasOwnUpgradedText(); }
     std::string FlavorText() const { return _data ? _data->FlavorText() : ""; }
     const engine::Sprite* Icon() const { return _data ? _data->Icon() : nullptr; }
     CardKind Kind() const { return _data ? _data->Kind() : CardKind::Skill; }

@@ -19,6 +19,8 @@ TEST(CardDefinitions, BlankTextsFallBack) {
     const CardData* card = bench.Define("Attack", "'id': '　', 'description': '甲', 'upgradedDescription': '  '");
     EXPECT_EQ(card->Id(), "试验牌1");
     EXPECT_EQ(card->DescriptionFor(true), "甲");
+    EXPECT_FALSE(card->HasOwnUpgradedText());
+    EXPECT_FALSE(CardInstance(card, true).ShowsOwnUpgradedText());
     EXPECT_EQ(card->ToString(), "试验牌1(1费, Attack, SingleEnemy, 值 6)");
     EXPECT_EQ(bench.Define("Status", "'id': 'junk'")->DisplayName(), "junk");
     EXPECT_EQ(CardDefinition(card, -3).ToString(), "试验牌1(0费)");

@@ -65,8 +65,9 @@ TEST(CardText, TheConditionalDamageIsWhatWouldLand) {
     EXPECT_EQ(bench.TextOf(card, 0), "造成 12 点伤害，或造成 22 点伤害。");
 }
 
-TEST(CardText, InTheHandAClauseThatTheNumberAlreadyHoldsSaysSo) {
-    // Written like the shipped cards of these kinds.
+TEST(CardText, InTheHandAClauseInForceSaysSo) {
+    // Written like the shipped cards of these kinds. A bonus that the main number holds reads 已计入, any other met
+    // condition 已生效 at the end of its sentence.
     const struct {
         const char* mechanic;
         std::string fields;
@@ -78,52 +79,52 @@ TEST(CardText, InTheHandAClauseThatTheNumberAlreadyHoldsSaysSo) {
     } cards[] = {
         {"ConditionalAttack",
          WithText("'damage': 7, 'upgradedDamage': 9, 'condition': 'AnyLiberated', 'extraDamage': 5, "
-                  "'upgradedExtraDamage': 7",
-                  "造成 7 点伤害。若你有已解放的义体，改为造成 12 点伤害。"),
+                  "'upgradedExtraDamage': 7, 'upgradedDescription': '造成 9 点伤害。若你有已解放的义体，伤害 +7。'",
+                  "造成 7 点伤害。若你有已解放的义体，伤害 +5。"),
          "",
          "L2",
-         {"造成 7 点伤害。若你有已解放的义体，改为造成 12 点伤害。",
-          "造成 12 点伤害。若你有已解放的义体，改为造成 12 点伤害（已生效）。",
-          "造成 9 点伤害。若你有已解放的义体，改为造成 16 点伤害。",
-          "造成 16 点伤害。若你有已解放的义体，改为造成 16 点伤害（已生效）。"}},
+         {"造成 7 点伤害。若你有已解放的义体，伤害 +5。", "造成 12 点伤害。若你有已解放的义体，伤害 +5（已计入）。",
+          "造成 9 点伤害。若你有已解放的义体，伤害 +7。", "造成 16 点伤害。若你有已解放的义体，伤害 +7（已计入）。"}},
         {"ConditionalAttack",
-         WithText("'damage': 6, 'upgradedDamage': 8, 'extraDamage': 9, 'upgradedExtraDamage': 12",
-                  "造成 6 点伤害。若你本回合解放过义体，改为造成 15 点伤害。"),
+         WithText("'damage': 6, 'upgradedDamage': 8, 'extraDamage': 9, 'upgradedExtraDamage': 12, "
+                  "'upgradedDescription': '造成 8 点伤害。若你本回合解放过义体，伤害 +12。'",
+                  "造成 6 点伤害。若你本回合解放过义体，伤害 +9。"),
          "",
          "L2",
-         {"造成 6 点伤害。若你本回合解放过义体，改为造成 15 点伤害。",
-          "造成 15 点伤害。若你本回合解放过义体，改为造成 15 点伤害（已生效）。",
-          "造成 8 点伤害。若你本回合解放过义体，改为造成 20 点伤害。",
-          "造成 20 点伤害。若你本回合解放过义体，改为造成 20 点伤害（已生效）。"}},
+         {"造成 6 点伤害。若你本回合解放过义体，伤害 +9。", "造成 15 点伤害。若你本回合解放过义体，伤害 +9（已计入）。",
+          "造成 8 点伤害。若你本回合解放过义体，伤害 +12。",
+          "造成 20 点伤害。若你本回合解放过义体，伤害 +12（已计入）。"}},
+        // The bonus stays when upgraded, so the base text serves both.
         {"ConditionalAttack",
          WithText("'damage': 7, 'upgradedDamage': 10, 'condition': 'NoLiberated', 'extraDamage': 6, "
                   "'upgradedExtraDamage': 6, 'liberationEnabled': true, 'byPart': $解放",
-                  "造成 7 点伤害。若没有已解放的义体，改为造成 13 点伤害，并可解放一个义体 2 回合。"),
+                  "造成 7 点伤害。若没有已解放的义体，伤害 +6，并可解放一个义体 2 回合。"),
          "L2",
          "",
-         {"造成 7 点伤害。若没有已解放的义体，改为造成 13 点伤害，并可解放一个义体 2 回合。",
-          "造成 13 点伤害。若没有已解放的义体，改为造成 13 点伤害（已生效），并可解放一个义体 2 回合。",
-          "造成 10 点伤害。若没有已解放的义体，改为造成 16 点伤害，并可解放一个义体 2 回合。",
-          "造成 16 点伤害。若没有已解放的义体，改为造成 16 点伤害（已生效），并可解放一个义体 2 回合。"}},
+         {"造成 7 点伤害。若没有已解放的义体，伤害 +6，并可解放一个义体 2 回合。",
+          "造成 13 点伤害。若没有已解放的义体，伤害 +6（已计入），并可解放一个义体 2 回合。",
+          "造成 10 点伤害。若没有已解放的义体，伤害 +6，并可解放一个义体 2 回合。",
+          "造成 16 点伤害。若没有已解放的义体，伤害 +6（已计入），并可解放一个义体 2 回合。"}},
         {"OverheatAttack",
          WithText("'targeting': 'AllEnemies', 'damage': 6, 'upgradedDamage': 9, 'part': '心脏', "
-                  "'damageWhenOverheated': 15, 'upgradedDamageWhenOverheated': 20, 'clearOverheat': false",
-                  "对所有敌人造成 6 点伤害。若心脏过热，改为造成 15 点伤害。"),
+                  "'damageWhenOverheated': 15, 'upgradedDamageWhenOverheated': 20, 'clearOverheat': false, "
+                  "'upgradedDescription': '对所有敌人造成 9 点伤害。若心脏过热，伤害 +11。'",
+                  "对所有敌人造成 6 点伤害。若心脏过热，伤害 +9。"),
          "",
          "- - - - - O2",
-         {"对所有敌人造成 6 点伤害。若心脏过热，改为造成 15 点伤害。",
-          "对所有敌人造成 15 点伤害。若心脏过热，改为造成 15 点伤害（已生效）。",
-          "对所有敌人造成 9 点伤害。若心脏过热，改为造成 20 点伤害。",
-          "对所有敌人造成 20 点伤害。若心脏过热，改为造成 20 点伤害（已生效）。"}},
+         {"对所有敌人造成 6 点伤害。若心脏过热，伤害 +9。", "对所有敌人造成 15 点伤害。若心脏过热，伤害 +9（已计入）。",
+          "对所有敌人造成 9 点伤害。若心脏过热，伤害 +11。",
+          "对所有敌人造成 20 点伤害。若心脏过热，伤害 +11（已计入）。"}},
         {"OverheatAttack",
-         WithText("'damage': 8, 'upgradedDamage': 11, 'damageWhenOverheated': 20, 'upgradedDamageWhenOverheated': 26",
-                  "造成 8 点伤害。若手部过热，改为造成 20 点伤害并清除其过热。"),
+         WithText("'damage': 8, 'upgradedDamage': 11, 'damageWhenOverheated': 20, 'upgradedDamageWhenOverheated': 26, "
+                  "'upgradedDescription': '造成 11 点伤害。若手部过热，伤害 +15，并清除其过热。'",
+                  "造成 8 点伤害。若手部过热，伤害 +12，并清除其过热。"),
          "",
          "- - O2",
-         {"造成 8 点伤害。若手部过热，改为造成 20 点伤害并清除其过热。",
-          "造成 20 点伤害。若手部过热，改为造成 20 点伤害（已生效）并清除其过热。",
-          "造成 11 点伤害。若手部过热，改为造成 26 点伤害并清除其过热。",
-          "造成 26 点伤害。若手部过热，改为造成 26 点伤害（已生效）并清除其过热。"}},
+         {"造成 8 点伤害。若手部过热，伤害 +12，并清除其过热。",
+          "造成 20 点伤害。若手部过热，伤害 +12（已计入），并清除其过热。",
+          "造成 11 点伤害。若手部过热，伤害 +15，并清除其过热。",
+          "造成 26 点伤害。若手部过热，伤害 +15（已计入），并清除其过热。"}},
         {"ScalingAttack",
          WithText("'damage': 6, 'upgradedDamage': 8, 'perLiberated': 3, 'upgradedPerLiberated': 4, "
                   "'upgradedDescription': '造成 8 点伤害。每有 1 个已解放的义体，伤害 +4。'",
@@ -153,21 +154,52 @@ TEST(CardText, InTheHandAClauseThatTheNumberAlreadyHoldsSaysSo) {
           "获得 9 点格挡。每有 1 个未解放的部位，格挡 +1（已计入）。",
           "获得 7 点格挡。每有 1 个未解放的部位，格挡 +1。",
           "获得 12 点格挡。每有 1 个未解放的部位，格挡 +1（已计入）。"}},
-        // These follow their condition in numbers that their clause states as a whole.
+        // These follow their condition in numbers that their clause states as a whole, or in none.
         {"ConditionalHitAttack",
          WithText("'damage': 7, 'upgradedDamage': 9, 'conditionPart': '腿部', 'hitsWhenMet': 3",
                   "造成 7 点伤害。若腿部已解放，共攻击 3 次。"),
          "",
          "- - - L2",
-         {"造成 7 点伤害。若腿部已解放，共攻击 3 次。", "造成 7 × 3 点伤害。若腿部已解放，共攻击 3 次。",
-          "造成 9 点伤害。若腿部已解放，共攻击 3 次。", "造成 9 × 3 点伤害。若腿部已解放，共攻击 3 次。"}},
+         {"造成 7 点伤害。若腿部已解放，共攻击 3 次。", "造成 7 × 3 点伤害。若腿部已解放，共攻击 3 次（已生效）。",
+          "造成 9 点伤害。若腿部已解放，共攻击 3 次。", "造成 9 × 3 点伤害。若腿部已解放，共攻击 3 次（已生效）。"}},
         {"AttackBlockConditional",
          WithText("'damage': 7, 'upgradedDamage': 9, 'condition': 'AnyLiberated', 'block': 5, 'upgradedBlock': 7",
                   "造成 7 点伤害。若你有已解放的义体，获得 5 点格挡。"),
          "",
          "L2",
-         {"造成 7 点伤害。若你有已解放的义体，获得 5 点格挡。", "造成 7 点伤害。若你有已解放的义体，获得 5 点格挡。",
-          "造成 9 点伤害。若你有已解放的义体，获得 7 点格挡。", "造成 9 点伤害。若你有已解放的义体，获得 7 点格挡。"}},
+         {"造成 7 点伤害。若你有已解放的义体，获得 5 点格挡。",
+          "造成 7 点伤害。若你有已解放的义体，获得 5 点格挡（已生效）。",
+          "造成 9 点伤害。若你有已解放的义体，获得 7 点格挡。",
+          "造成 9 点伤害。若你有已解放的义体，获得 7 点格挡（已生效）。"}},
+        {"AttackDebuff",
+         WithText("'damage': 10, 'upgradedDamage': 13, 'debuff': 'Buffs/易伤', 'turns': 2, 'boostedTurns': 3, "
+                  "'condition': 'AnyLiberated', "
+                  "'upgradedDescription': '造成 13 点伤害，给予 3 回合易伤。若你有已解放的义体，改为 4 回合。'",
+                  "造成 10 点伤害，给予 2 回合易伤。若你有已解放的义体，改为 3 回合。"),
+         "",
+         "L2",
+         {"造成 10 点伤害，给予 2 回合易伤。若你有已解放的义体，改为 3 回合。",
+          "造成 10 点伤害，给予 2 回合易伤。若你有已解放的义体，改为 3 回合（已生效）。",
+          "造成 13 点伤害，给予 3 回合易伤。若你有已解放的义体，改为 4 回合。",
+          "造成 13 点伤害，给予 3 回合易伤。若你有已解放的义体，改为 4 回合（已生效）。"}},
+        {"ConditionalCostAttack",
+         WithText("'cost': 2, 'damage': 14, 'upgradedDamage': 19",
+                  "造成 14 点伤害。若你本回合解放过义体，此牌费用为 0。"),
+         "",
+         "L2",
+         {"造成 14 点伤害。若你本回合解放过义体，此牌费用为 0。",
+          "造成 14 点伤害。若你本回合解放过义体，此牌费用为 0（已生效）。",
+          "造成 19 点伤害。若你本回合解放过义体，此牌费用为 0。",
+          "造成 19 点伤害。若你本回合解放过义体，此牌费用为 0（已生效）。"}},
+        // The clause ends at its full stop; an upgraded text without one has nothing to mark.
+        {"ExhaustEnergy",
+         WithText("'kind': 'Skill', 'targeting': 'None', 'exhaust': true, 'upgradedExhaust': true, "
+                  "'upgradedDescription': '获得 1 点能量。'",
+                  "获得 1 点能量。若心脏已解放，再获得 1 点能量。消耗。"),
+         "",
+         "- - - - - L2",
+         {"获得 1 点能量。若心脏已解放，再获得 1 点能量。消耗。",
+          "获得 1 点能量。若心脏已解放，再获得 1 点能量（已生效）。消耗。", "获得 1 点能量。", "获得 1 点能量。"}},
     };
     for (const auto& card : cards) {
         for (const bool boosted : {false, true}) {

@@ -61,6 +61,7 @@ public:
     int BlockFor(bool upgraded) const { return UpgradedOrBase(upgraded, upgradedBlock, block); }
     CardPhraseValues PrintedPhrases(bool upgraded) const override { return {.Block = BlockFor(upgraded)}; }
     CardPhraseValues PhrasesNow(bool upgraded, const CardPlayContext& ctx) const override;
+    bool ConditionHolds(const CardPlayContext& ctx) const override { return ConditionMet(ctx); }
     void Play(const CardPlayContext& ctx) const override;
 };
 
@@ -77,6 +78,7 @@ public:
 
     const BuffData* Debuff() const { return debuff; }
     int TurnsFor(bool upgraded, bool conditionMet) const;
+    bool ConditionHolds(const CardPlayContext& ctx) const override { return ConditionMet(ctx); }
     void Play(const CardPlayContext& ctx) const override;
 };
 

@@ -99,6 +99,7 @@ public:
     CardPhraseValues PrintedPhrases(bool upgraded) const override {
         return {.DelayedBlock = DelayedBlockFor(upgraded)};
     }
+    bool ConditionHolds(const CardPlayContext& ctx) const override { return ConditionMet(ctx); }
     void Play(const CardPlayContext& ctx) const override;
 };
 

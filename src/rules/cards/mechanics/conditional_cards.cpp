@@ -65,8 +65,12 @@ void ConditionalCostAttackCardData::VisitFields(engine::FieldVisitor& visit) {
 }
 
 int ConditionalCostAttackCardData::ResolveCost(int baseCost, const CardPlayContext& ctx) const {
-    if (!CardConditions::IsMet(ctx, costCondition, conditionPart)) return baseCost;
+    if (!ConditionHolds(ctx)) return baseCost;
     return std::min(baseCost, UpgradedOrBase(ctx.IsUpgraded(), upgradedCostWhenMet, costWhenMet));
+}
+
+bool ConditionalCostAttackCardData::ConditionHolds(const CardPlayContext& ctx) const {
+    return CardConditions::IsMet(ctx, costCondition, conditionPart);
 }
 
 void ConditionalHitAttackCardData::VisitFields(engine::FieldVisitor& visit) {
@@ -81,8 +85,11 @@ void ConditionalHitAttackCardData::Play(const CardPlayContext& ctx) const {
 }
 
 int ConditionalHitAttackCardData::HitsNow(const CardPlayContext& ctx, int usualHits) const {
-    const bool met = minLiberated > 0 ? CardConditions::LiberatedCount(ctx) >= minLiberated : ConditionMet(ctx);
-    return std::max(1, met ? hitsWhenMet : usualHits);
+    return std::max(1, ConditionHolds(ctx) ? hitsWhenMet : usualHits);
+}
+
+bool ConditionalHitAttackCardData::ConditionHolds(const CardPlayContext& ctx) const {
+    return minLiberated > 0 ? CardConditions::LiberatedCount(ctx) >= minLiberated : ConditionMet(ctx);
 }
 
 void OverheatAttackCardData::VisitFields(engine::FieldVisitor& visit) {
@@ -94,13 +101,17 @@ void OverheatAttackCardData::VisitFields(engine::FieldVisitor& visit) {
 }
 
 int OverheatAttackCardData::ConditionalBonus(const CardPlayContext& ctx) const {
-    if (!CyberPartInfo::HasOverheat(ctx.CasterBuffs(), part)) return 0;
+    if (!ConditionHolds(ctx)) return 0;
     return std::max(0,
                     base::SaturateToInt(int64_t{OverheatedDamageFor(ctx.IsUpgraded())} - DamageFor(ctx.IsUpgraded())));
 }
 
+bool OverheatAttackCardData::ConditionHolds(const CardPlayContext& ctx) const {
+    return CyberPartInfo::HasOverheat(ctx.CasterBuffs(), part);
+}
+
 void OverheatAttackCardData::Play(const CardPlayContext& ctx) const {
-    const bool wasOverheated = CyberPartInfo::HasOverheat(ctx.CasterBuffs(), part);
+    const bool wasOverheated = ConditionHolds(ctx);
     AttackCardData::Play(ctx);
     if (wasOverheated && clearOverheat) CyberPartInfo::ClearOverheat(ctx.CasterBuffs(), part);
 }

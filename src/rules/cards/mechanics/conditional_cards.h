@@ -64,6 +64,7 @@ public:
     void VisitFields(engine::FieldVisitor& visit) override;
 
     int ResolveCost(int baseCost, const CardPlayContext& ctx) const override;
+    bool ConditionHolds(const CardPlayContext& ctx) const override;
 };
 
 /// Hits more often while the condition holds.
@@ -77,6 +78,7 @@ public:
     void VisitFields(engine::FieldVisitor& visit) override;
 
     int ResolveHitCount(const CardPlayContext& ctx) const override { return HitsNow(ctx, HitCount()); }
+    bool ConditionHolds(const CardPlayContext& ctx) const override;
     void Play(const CardPlayContext& ctx) const override;
 
 private:
@@ -104,6 +106,7 @@ public:
         return DamageWhenMetNow(upgraded, ctx);
     }
     int ConditionalBonus(const CardPlayContext& ctx) const override;
+    bool ConditionHolds(const CardPlayContext& ctx) const override;
     void Play(const CardPlayContext& ctx) const override;
 };
 

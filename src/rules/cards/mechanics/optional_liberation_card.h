@@ -28,6 +28,7 @@ public:
     }
 
     bool OffersLiberation(const CardPlayContext& ctx) const { return liberationEnabled && ConditionMet(ctx); }
+    bool ConditionHolds(const CardPlayContext& ctx) const override { return ConditionMet(ctx); }
     bool NeedsPartChoice(const CardPlayContext& ctx) const override {
         return OffersLiberation(ctx) && CardPartLiberation::CanLiberateAny(ctx, byPart, liberationTurns);
     }

@@ -17,6 +17,7 @@ public:
     int Energy() const { return energy; }
     int ExtraEnergy() const { return extraEnergy; }
     int EnergyWhen(bool conditionMet) const;
+    bool ConditionHolds(const CardPlayContext& ctx) const override { return ConditionMet(ctx); }
     void Play(const CardPlayContext& ctx) const override;
 };
 

@@ -1,5 +1,8 @@
 #include "rules/cards/text/card_display_resolver.h"
 
+#include <optional>
+#include <utility>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "rules/cards/card_instance.h"
@@ -16,13 +19,16 @@ struct CardPhrases {
     NumberPhrase BlockPhrase{TextPattern(R"((?<!下回合)获得\s*(\d+)\s*点(护盾|格挡))")};
     NumberPhrase DrawPhrase{TextPattern(R"(抽\s*(\d+)\s*张牌)")};
     NumberPhrase EnergyPhrase{TextPattern(R"((获得|回复)\s*(\d+)\s*点能量)"), 2};
-    // A bonus for each counted thing, as in 伤害 +3; these only ever get a note.
+    // A bonus for each counted thing or while a condition holds, as in 伤害 +3; these only ever get a note.
     NumberPhrase DamageBonusPhrase{TextPattern(R"(伤害\s*[+＋]\s*(\d+))")};
     NumberPhrase BlockBonusPhrase{TextPattern(R"((?:格挡|护盾)\s*[+＋]\s*(\d+))")};
 };
 
-/// In the hand, a clause whose effect the main number already holds says so. Read on its own, the damage while the
-/// condition holds would seem to change nothing, and a bonus for each part would seem to come on top of the number.
+constexpr std::string_view CountedIn = "（已计入）";
+constexpr std::string_view InForce = "（已生效）";
+
+/// In the hand, a clause whose effect is in force says so, so that a player can tell a met condition at a glance
+/// and does not add a bonus that the main number already holds.
 class InForceNotes {
 public:
     explicit InForceNotes(const CardDisplayValue& value) : _holdsBonus(value.HoldsBonus) {}
@@ -30,13 +36,39 @@ public:
     /// Called with whether the main number's phrase was rewritten. One that keeps its written number holds no bonus.
     void MainNumberShown(bool shown) { _mainNumberShown = _mainNumberShown || shown; }
 
-    std::string_view AfterDamageWhenMet() const { return _holdsBonus ? "（已生效）" : ""; }
-    std::string_view AfterBonusForEach() const { return _holdsBonus && _mainNumberShown ? "（已计入）" : ""; }
+    bool NumberHoldsBonus() const { return _holdsBonus && _mainNumberShown; }
+    std::string_view AfterBonusForEach() const { return NumberHoldsBonus() ? CountedIn : ""; }
 
 private:
     bool _holdsBonus;
     bool _mainNumberShown = false;
 };
+
+/// The sentence that states the card's condition: the first with a 若 in it, up to its full stop.
+std::optional<std::pair<size_t, size_t>> ConditionClause(std::string_view text) {
+    const size_t begin = text.find("若");
+    if (begin == std::string_view::npos) return std::nullopt;
+    return std::pair(begin, std::min(text.size(), text.find("。", begin)));
+}
+
+/// Marks the clause of a condition that holds once: its bonus, when the main number holds that, reads as counted in;
+/// any other clause as in force, at its end.
+void MarkMetCondition(PhraseRewriter& rewriter, std::string_view text, const CardPhrases& phrases,
+                      const InForceNotes& notes) {
+    const auto clause = ConditionClause(text);
+    if (!clause) return;
+    const auto [begin, end] = *clause;
+    if (notes.NumberHoldsBonus()) {
+        for (const NumberPhrase* bonus : {&phrases.DamageBonusPhrase, &phrases.BlockBonusPhrase}) {
+            for (const TextMatch& match : bonus->pattern.FindAll(text)) {
+                if (match.begin < begin || match.end > end) continue;
+                // A bonus for each part may already say so.
+                if (rewriter.IsClaimed(match) || rewriter.Insert(match.end, CountedIn)) return;
+            }
+        }
+    }
+    rewriter.Insert(end, InForce);
+}
 
 /// Texts call block either 护盾 or 格挡, and keep their word.
 std::string_view Noun(const TextMatch& blockMatch) {
@@ -59,22 +91,21 @@ bool ShowsBlock(const CardData& data) {
     return data.Kind() != CardKind::Attack;
 }
 
-/// A card's own upgraded text is written with its upgraded numbers. The base text is written with the unupgraded
-/// ones, also where an upgraded card without a text of its own shows it.
-bool IsWrittenUpgraded(const CardInstance& card) {
-    return card.IsUpgraded() && card.Data() && !base::IsBlank(card.Data()->UpgradedDescription());
-}
-
 }  // namespace
 
 CardDisplayValue CardDisplayResolver::Resolve(const CardPtr& card, const CardPlayContext& ctx) {
     if (!card || card->IsEmpty()) return CardDisplayValue::None();
     const CardData& data = *card->Data();
     const CardPhraseValues phrases = data.PhrasesNow(card->IsUpgraded(), ctx);
-    if (data.BaseValue() <= 0) return CardDisplayValue::PhrasesOnly(phrases);
+    if (data.BaseValue() <= 0) {
+        CardDisplayValue value = CardDisplayValue::PhrasesOnly(phrases);
+        value.ConditionHolds = data.ConditionHolds(ctx);
+        return value;
+    }
     CardDisplayValue value(data.ResolveValue(data.BaseValue(), ctx), data.ResolveHitCount(ctx), ShowsBlock(data),
                            phrases);
     value.HoldsBonus = data.ValueHoldsBonus(ctx);
+    value.ConditionHolds = data.ConditionHolds(ctx);
     return value;
 }
 
@@ -97,7 +128,8 @@ std::string CardDisplayResolver::Describe(const CardPtr& card, const CardDisplay
                                           std::string_view assetDescription) {
     if (!card || card->IsEmpty()) return std::string(assetDescription);
     if (!base::IsBlank(assetDescription)) {
-        return ReplacePhrases(assetDescription, *card, value, card->Data()->PrintedPhrases(IsWrittenUpgraded(*card)));
+        return ReplacePhrases(assetDescription, *card, value,
+                              card->Data()->PrintedPhrases(card->ShowsOwnUpgradedText()));
     }
     const std::string lead = LeadPhrase(value);
     return lead.empty() ? lead : lead + (card->Exhaust() ? "消耗。" : "。");
@@ -118,7 +150,8 @@ std::string CardDisplayResolver::ReplacePhrases(std::string_view text, const Car
                                                 const CardDisplayValue& value, const CardPhraseValues& printedValues) {
     static const CardPhrases phrases;
     const CardPhraseValues& now = value.Phrases;
-    const int writtenMain = IsWrittenUpgraded(card) ? card.Data()->UpgradedBaseValue() : card.BaseValue();
+    // The base text is written with the unupgraded numbers, also where an upgraded card shows it.
+    const int writtenMain = card.ShowsOwnUpgradedText() ? card.Data()->UpgradedBaseValue() : card.BaseValue();
     const int mainNumber = value.HasValue ? writtenMain : 0;
 
     // When two printed numbers are equal, the earlier step takes the phrase.
@@ -126,8 +159,7 @@ std::string CardDisplayResolver::ReplacePhrases(std::string_view text, const Car
     InForceNotes notes(value);
     notes.MainNumberShown(rewriter.ReplaceAll(phrases.DamagePhrase, value.IsBlock ? 0 : mainNumber,
                                               AsDamage(value.PerHit, value.HitCount)));
-    rewriter.ReplaceAll(phrases.DamagePhrase, printedValues.DamageWhenMet,
-                        AsDamage(now.DamageWhenMet, 1, notes.AfterDamageWhenMet()));
+    rewriter.ReplaceAll(phrases.DamagePhrase, printedValues.DamageWhenMet, AsDamage(now.DamageWhenMet));
     rewriter.ReplaceAll(phrases.DamagePhrase, printedValues.DamagePerUnit,
                         AsDamage(now.DamagePerUnit, 1, notes.AfterBonusForEach()));
     rewriter.ReplaceAll(phrases.ExtraHitDamagePhrase, printedValues.ExtraHitDamage,
@@ -150,6 +182,7 @@ std::string CardDisplayResolver::ReplacePhrases(std::string_view text, const Car
         rewriter.ReplaceAll(phrases.DamageBonusPhrase, now.DamagePerUnit, AsWritten(note));
         rewriter.ReplaceAll(phrases.BlockBonusPhrase, now.BlockPerUnit, AsWritten(note));
     }
+    if (value.ConditionHolds) MarkMetCondition(rewriter, text, phrases, notes);
     return rewriter.Result();
 }
 

@@ -29,6 +29,8 @@ struct CardDisplayValue {
     /// In battle: the main number holds what the card's own condition or count adds to it, as a clause of its text
     /// says.
     bool HoldsBonus = false;
+    /// In battle: the condition that the card's text states holds.
+    bool ConditionHolds = false;
 
     bool operator==(const CardDisplayValue&) const = default;
     int Total() const;

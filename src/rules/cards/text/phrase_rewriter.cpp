@@ -16,9 +16,17 @@ bool PhraseRewriter::ReplaceAll(const NumberPhrase& phrase, int printedNumber, c
     return found;
 }
 
+bool PhraseRewriter::Insert(size_t at, std::string_view words) {
+    if (at > _text.size() || IsClaimed(TextMatch{.begin = at, .end = at})) return false;
+    return _edits.emplace(at, Edit{at, std::string(words)}).second;
+}
+
 bool PhraseRewriter::IsClaimed(const TextMatch& match) const {
-    return std::ranges::any_of(
-        _edits, [&](const auto& edit) { return edit.first < match.end && match.begin < edit.second.end; });
+    // A place between two characters is claimed by a phrase around it, not by one that ends or starts there.
+    const size_t end = std::max(match.end, match.begin + 1);
+    return std::ranges::any_of(_edits, [&](const auto& edit) {
+        return edit.first < end && match.begin < edit.second.end && edit.first != edit.second.end;
+    });
 }
 
 std::string PhraseRewriter::Result() const {

@@ -27,6 +27,10 @@ public:
     /// Rewrites each such phrase that holds the printed number; none when that number is not above 0. Says whether
     /// there was one.
     bool ReplaceAll(const NumberPhrase& phrase, int printedNumber, const Rewrite& rewrite);
+    /// Adds words at a place of the written text that lies inside no rewritten phrase. Says whether it could.
+    bool Insert(size_t at, std::string_view words);
+    /// Whether a step has already rewritten a phrase that overlaps this match of the written text.
+    bool IsClaimed(const TextMatch& match) const;
     std::string Result() const;
 
 private:
@@ -34,8 +38,6 @@ private:
         size_t end;
         std::string replacement;
     };
-
-    bool IsClaimed(const TextMatch& match) const;
 
     std::string_view _text;
     /// By where they begin.
