@@ -216,6 +216,26 @@ TEST_P(FloorContent, EveryMonsterStartsOnlyBattlesThatItIsIn) {
     EXPECT_THAT(strangers, testing::IsEmpty());
 }
 
+TEST_P(FloorContent, ABattleSavedWhileTheFloorsMonstersSharedAPoolStillResumes) {
+    // Such a save names a group by its place in the floor's former pool, and a continue forces that place.
+    const auto* former = Assets::Load<battle::MonsterPool>(base::Format("Pools/Monsters/Floor{}", _floor));
+    for (const auto& monster : Every<MonsterEncounter>()) {
+        if (monster->pool->rewardTier != RewardTier::Normal) continue;
+        const engine::Sprite* shown = monster->Owner().Get<engine::SpriteRenderer>()->sprite;
+        for (int index = 0; index < former->GroupCount(); ++index) {
+            SCOPED_TRACE(base::Format("{} #{}", monster->Owner().Path(), index));
+            EXPECT_TRUE(monster->ForceGroupForNextTrigger(index));
+            const battle::MonsterGroup& was = *former->GetGroup(index);
+            const bool heldIt =
+                std::ranges::any_of(was.members, [&](const auto* member) { return member->sprite == shown; });
+            if (heldIt) {
+                EXPECT_EQ(monster->pool->GetGroup(index)->members, was.members) << was.ToString();
+            }
+        }
+        monster->ClearForcedGroup();
+    }
+}
+
 TEST_P(FloorContent, AMonsterIsMetWhereItsPictureBegins) {
     for (const auto& monster : Every<MonsterEncounter>()) {
         SCOPED_TRACE(monster->Owner().Path());
