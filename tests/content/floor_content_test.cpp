@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "battle/enemies/enemy_data.h"
 #include "battle/enemies/monster_pool.h"
 #include "devtools/hot_keys/name_input_demo.h"
 #include "encounters/campfire/campfire_encounter.h"
@@ -9,10 +10,12 @@
 #include "encounters/shop/shop_encounter.h"
 #include "engine/assets/assets.h"
 #include "engine/dialogue_tree/controller.h"
+#include "engine/draw/sprite.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "run/random/random_manager.h"
 #include "run/story/game_progress.h"
+#include "support/drawn_body.h"
 #include "support/game/game_driver.h"
 #include "world/dialogue/actions/enter_battle.h"
 #include "world/dialogue/actions/set_image.h"
@@ -217,6 +220,60 @@ TEST_P(FloorContent, NothingIsInAnotherThingsWay) {
 
     std::set<std::string> roots;
     for (const auto& root : Scenes::Roots()) EXPECT_TRUE(roots.insert(root->Name()).second) << root->Name();
+}
+
+TEST_P(FloorContent, EveryMonsterStartsOnlyBattlesThatItIsIn) {
+    std::vector<std::string> strangers;
+    for (const auto& monster : Every<MonsterEncounter>()) {
+        const engine::Sprite* shown = monster->Owner().Get<engine::SpriteRenderer>()->sprite;
+        ASSERT_TRUE(shown) << monster->Owner().Path();
+        const auto showsIt = [&](const battle::EnemyData* member) { return member && member->sprite == shown; };
+        ASSERT_GT(monster->pool->GroupCount(), 0) << monster->Owner().Path();
+        for (const auto& group : monster->pool->groups) {
+            if (!group || std::ranges::none_of(group->members, showsIt)) {
+                strangers.push_back(base::Format("{} → {}", shown->Name(), group ? group->ToString() : "【空槽位】"));
+            }
+        }
+    }
+    EXPECT_THAT(strangers, testing::IsEmpty());
+}
+
+TEST_P(FloorContent, ABattleSavedWhileTheFloorsMonstersSharedAPoolStillResumes) {
+    // Such a save names a group by its place in the floor's former pool, and a continue forces that place.
+    const auto* former = Assets::Load<battle::MonsterPool>(base::Format("Pools/Monsters/Floor{}", _floor));
+    for (const auto& monster : Every<MonsterEncounter>()) {
+        if (monster->pool->rewardTier != RewardTier::Normal) continue;
+        const engine::Sprite* shown = monster->Owner().Get<engine::SpriteRenderer>()->sprite;
+        for (int index = 0; index < former->GroupCount(); ++index) {
+            SCOPED_TRACE(base::Format("{} #{}", monster->Owner().Path(), index));
+            EXPECT_TRUE(monster->ForceGroupForNextTrigger(index));
+            const battle::MonsterGroup& was = *former->GetGroup(index);
+            const bool heldIt =
+                std::ranges::any_of(was.members, [&](const auto* member) { return member->sprite == shown; });
+            if (heldIt) {
+                EXPECT_EQ(monster->pool->GetGroup(index)->members, was.members) << was.ToString();
+            }
+        }
+        monster->ClearForcedGroup();
+    }
+}
+
+TEST_P(FloorContent, AMonsterIsMetWhereItsPictureBegins) {
+    for (const auto& monster : Every<MonsterEncounter>()) {
+        SCOPED_TRACE(monster->Owner().Path());
+        const engine::Rect drawn = DrawnBody(*monster->Owner().Get<engine::SpriteRenderer>());
+        const engine::Rect trigger = monster->Owner().Get<Collider>()->Bounds();
+        // Inside the picture's outline, and no more than a step of the player's short of it on any side.
+        constexpr float Slack = 0.02f;
+        constexpr float Short = 0.1f;
+        for (const auto& [drawnEdge, triggerEdge, inwards] : {std::tuple{drawn.min.x, trigger.min.x, 1.0f},
+                                                              {drawn.max.x, trigger.max.x, -1.0f},
+                                                              {drawn.min.y, trigger.min.y, 1.0f},
+                                                              {drawn.max.y, trigger.max.y, -1.0f}}) {
+            EXPECT_THAT((triggerEdge - drawnEdge) * inwards, testing::AllOf(testing::Ge(-Slack), testing::Le(Short)))
+                << "drawn from " << drawnEdge << ", touched from " << triggerEdge;
+        }
+    }
 }
 
 TEST_P(FloorContent, PlaysAllItsTreesAndHasTheObjectsTheyName) {

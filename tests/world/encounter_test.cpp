@@ -6,10 +6,13 @@
 #include "battle/launch/battle_starter.h"
 #include "encounters/rewards/reward_panel.h"
 #include "engine/assets/assets.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/widgets/canvas.h"
 #include "run/marks/pool_progress.h"
 #include "run/marks/scene_marks.h"
 #include "run/state/run_state.h"
+#include "support/drawn_body.h"
 #include "ui/hooks/scene_interaction_save.h"
 #include "ui/music/music_manager.h"
 #include "world/dialogue/dialogue_manager.h"
@@ -113,6 +116,19 @@ TEST(Floor, ThePlayerMeetsAMonsterWinsClaimsACardAndItStaysGone) {
     game.Enter(TestFloor::Monster("打卡机", 10) + "," + TestFloor::Monster("另一只", 20));
     EXPECT_FALSE(game.Find("打卡机"));
     EXPECT_TRUE(game.Encounter("另一只"));
+}
+
+TEST(Floor, TheBattleStartsAsThePlayerWalksIntoTheMonstersPicture) {
+    TestFloor game;
+    game.Enter(TestFloor::Monster("打卡机", 10, R"("randomizeOnStart": false)"));
+    const engine::Rect drawn = test::DrawnBody(*game.Encounter("打卡机")->Owner().Get<engine::SpriteRenderer>());
+    const auto playerFront = [] {
+        return engine::Scenes::FindByTag("Player")->Get<engine::Collider>()->Bounds().max.x;
+    };
+
+    ASSERT_TRUE(game.WalkUntil(Key::D, InBattle));
+    // Within about two frames' walk of the first touch.
+    EXPECT_THAT(playerFront() - drawn.min.x, testing::AllOf(testing::Ge(-0.02f), testing::Le(0.2f)));
 }
 
 TEST(Floor, AfterADefeatTheMonsterWaitsUntilThePlayerWalksInAgain) {
