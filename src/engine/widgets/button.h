@@ -11,6 +11,9 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
 public:
     base::Event<> Clicked;
+    /// Asked before a click of the pointer presses the button; a false answer drops the click. Return and Space are
+    /// not asked.
+    std::function<bool(const PointerEvent&)> acceptsClick;
 
     /// Subscribes for as long as the button lives.
     void OnClick(std::function<void()> action) { Clicked.Subscribe(std::move(action)).Detach(); }
