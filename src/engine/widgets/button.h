@@ -11,8 +11,8 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
 public:
     base::Event<> Clicked;
-    /// Asked before a click of the pointer presses the button; a false answer drops the click. Return and Space are
-    /// not asked.
+    /// Asked, while the button is interactable, before a click of the pointer presses it; a false answer drops the
+    /// click. Return and Space are not asked.
     std::function<bool(const PointerEvent&)> acceptsClick;
 
     /// Subscribes for as long as the button lives.
