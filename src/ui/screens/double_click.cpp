@@ -24,6 +24,10 @@ std::optional<HeldPress> DoubleClickRule::Ask(const engine::PointerEvent& event,
     return std::nullopt;
 }
 
+void DoubleClickRule::Note(const engine::PointerEvent& event, std::string meaning) {
+    Last() = ControlPress{engine::Clock::RealTime(), event.position, event.button, std::move(meaning)};
+}
+
 void DoubleClickRule::ResetStatics() {
     Last().reset();
 }

@@ -48,14 +48,17 @@ struct HeldPress {
 };
 
 /// The game's one answer to "is this the echo of a double click?". Whatever a double click could press twice (the
-/// overlays' buttons and cards, 结束回合) asks it just before it acts; presses of anything else are not remembered,
-/// so a panel that a key or a battle's end opened takes its first click.
+/// overlays' buttons and cards, 结束回合) asks it just before it acts, and the dialogue box tells it of its clicks;
+/// presses of anything else are not remembered, so a panel that a key or a battle's end opened takes its first click.
 class DoubleClickRule {
 public:
     /// Answers whether this press, of a control that would do `meaning`, is an echo (see `IsEchoOf`) of the last press
     /// that acted, and remembers it if it acts. A held press is forgotten: the third click of a triple click is held
     /// too, and presses that keep coming three times a second act every other time rather than never.
     static std::optional<HeldPress> Ask(const engine::PointerEvent& event, std::string meaning);
+    /// Remembers a press of something that acts whatever came before it, such as a click that moves a dialogue on, so
+    /// that what it brings under the pointer (the spoils after a boss's last words) does not take its second half.
+    static void Note(const engine::PointerEvent& event, std::string meaning);
     static void ResetStatics();
 
 private:
