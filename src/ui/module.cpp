@@ -13,6 +13,7 @@
 #include "ui/music/scene_music.h"
 #include "ui/scenes/dialogue_ui_bootstrap.h"
 #include "ui/scenes/scene_curtain.h"
+#include "ui/screens/double_click.h"
 #include "ui/screens/screen_pause.h"
 #include "ui/screens/ui_asset_loader.h"
 #include "ui/text/battle_hud_font.h"
@@ -32,6 +33,7 @@ void ResetStatics() {
     MusicManager::ResetStaticsOnPlay();
     BattleHudFont::ResetStatics();
     RewardGate::Deactivate();
+    DoubleClickRule::ResetStatics();
     RunSaveHook::OnSaveRequested.Clear();
     SceneInteractionSave::Handler = nullptr;
     FloorCover::ResetStatics();

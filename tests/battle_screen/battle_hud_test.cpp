@@ -149,6 +149,7 @@ TEST(BattleHud, APressSoonAfterTheTurnBeganIsTheTailOfTheOneThatEndedTheLast) {
              {Mouse, 3, 0, 2},
              {Finger, 2, 0, 2},
              {Mouse, 2, 0.3f, 2},  // A slow double click.
+             {Mouse, 3, 0.3f, 3},  // Presses that keep coming end a turn every other time.
              {Mouse, 2, 0.5f, 3},  // A quick player who has seen the new hand land.
              {Mouse, 2, 1, 3},
              {Finger, 2, 1, 3},
@@ -162,7 +163,7 @@ TEST(BattleHud, APressSoonAfterTheTurnBeganIsTheTailOfTheOneThatEndedTheLast) {
         game.Settle();
         EXPECT_EQ(game.Fight().RoundNumber(), round);
     }
-    EXPECT_EQ(game.log.Count("结束回合被忽略：这一回合才开始"), 5);
+    EXPECT_EQ(game.log.Count("结束回合被忽略：离上一下生效的点击才"), 6);
 
     // The button the screen draws itself where the art has none follows the same rule.
     FightWithArt(game, "");

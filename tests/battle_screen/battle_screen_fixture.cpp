@@ -10,6 +10,7 @@
 #include "engine/widgets/label.h"
 #include "rules/cards/deck_config.h"
 #include "run/state/run_state.h"
+#include "ui/screens/double_click.h"
 
 namespace test {
 
@@ -67,7 +68,7 @@ void BattleScreenDriver::StartBattle(const BattlePlan& plan) {
     EXPECT_TRUE(_launcher->Begin(&request));
     EXPECT_TRUE(StepUntil([&] { return Hud() && Hud()->IsFullyShown() && Hud()->Fight() == _launcher->Fight(); }));
     Settle();
-    Wait(battle_screen::EndTurnGuardSeconds);
+    Wait(ui::DoubleClickSeconds);
 }
 
 void BattleScreenDriver::Settle() {
@@ -82,7 +83,7 @@ void BattleScreenDriver::Activate(const Target& target, Pointing pointing) {
 void BattleScreenDriver::EndTurn(Pointing pointing) {
     Activate("NextTurn", pointing);
     Settle();
-    Wait(battle_screen::EndTurnGuardSeconds);
+    Wait(ui::DoubleClickSeconds);
 }
 
 Ref<battle_screen::BattleHudScreen> BattleScreenDriver::Hud() const {

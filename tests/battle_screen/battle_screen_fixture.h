@@ -34,7 +34,8 @@ enum class Pointing { Mouse, Finger };
 /// The whole game under the driver, in a battle on the real battle screen.
 class BattleScreenDriver : public GameDriver {
 public:
-    /// Returns with the screen faded in, the first hand at rest and the turn old enough to be ended.
+    /// Returns with the screen faded in, the first hand at rest, and the last press too long ago to pair with the next
+    /// as a double click.
     explicit BattleScreenDriver(const BattlePlan& plan = {}, WindowSize size = {});
 
     /// Removes the battle, if there is one, and starts another in a new run.

@@ -115,6 +115,7 @@ TEST_P(EveryOverlay, CanBeLeftInASmallOrOddlyShapedWindow) {
         SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
         closed = 0;
         game.Resize(size);
+        game.Wait(1);  // Not the tail of the click that closed the last one.
         Open(CountClosed());
         game.Step();
         game.Click(GetParam().wayOut);

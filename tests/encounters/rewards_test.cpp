@@ -94,6 +94,7 @@ TEST_F(Rewards, SkippingPassesOneStepAtATime) {
     Open(FullRoll());
     game.Click("按钮_跳过");
     EXPECT_TRUE(game.Sees("遗物「保温杯」"));
+    game.Wait(1);  // Reading the relic and the part.
     game.Click("按钮_跳过");
     EXPECT_THAT(claims, IsEmpty());
     EXPECT_EQ(closed, 1);
@@ -239,9 +240,11 @@ TEST_F(Collector, ASkippedEliteRelicHasStillAppeared) {
     monster->Lose(RewardTier::Elite);
     game.Click("按钮_跳过");
     const std::string first = game.TextOf("行标签");
+    game.Wait(1);
     game.Click("按钮_跳过");
     EXPECT_FALSE(game.log.Has("标记已重置"));
 
+    game.Wait(1);
     monster->Lose(RewardTier::Elite);
     game.Click("按钮_跳过");
     EXPECT_NE(game.TextOf("行标签"), first);

@@ -93,6 +93,23 @@ TEST_F(Widgets, TheKeyboardPassesOverLockedButtonsAndNeverReachesCoveredOnes) {
     EXPECT_THAT(clicks, ElementsAre("Last", "Back"));
 }
 
+TEST_F(Widgets, AButtonMayRefuseAClickButNotItsKeys) {
+    const Ref<Button> button = MenuButton(root, "Start", place::Centred({}, {200, 80}));
+    std::vector<Vec2> asked;
+    button->acceptsClick = [&](const PointerEvent& event) {
+        asked.push_back(event.position);
+        return false;
+    };
+    game.Click(button);
+    EXPECT_THAT(asked, ElementsAre(Vec2{960, 540}));
+    game.PressKey(Key::Return);
+    EXPECT_THAT(clicks, ElementsAre("Start"));
+
+    button->interactable = false;
+    game.Click(Vec2{960, 540});
+    EXPECT_EQ(asked.size(), 1u) << "a locked button presses nothing, so it asks nothing";
+}
+
 TEST_F(Widgets, AListStacksActiveRowsAndAFitterFollowsItsText) {
     const Ref<Node> list = MakeNode(root, "List", place::FromTopLeft(0, 0, 220, 0));
     list->Add<FitToContent>();

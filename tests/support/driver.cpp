@@ -119,7 +119,6 @@ void Driver::ClickText(std::string_view text) {
 }
 
 void Driver::Press(const Target& target, MouseButton button) {
-    AwaitPress();
     const std::optional<Vec2> point = Aim(target);
     if (!point) return;
     SendMouseMove(*point);
@@ -155,7 +154,6 @@ void Driver::Tap(const Target& target, int finger) {
 }
 
 void Driver::TouchDown(const Target& target, int finger) {
-    AwaitPress();
     const std::optional<Vec2> point = Aim(target);
     if (!point) return;
     PushFinger(SDL_FINGERDOWN, finger, _fingers[finger] = *point);
@@ -279,11 +277,6 @@ std::optional<Vec2> Driver::Aim(const Target& target) const {
     const std::optional<Vec2> point = target.ReachablePoint();
     EXPECT_TRUE(point) << target.WhyUnreachable();
     return point;
-}
-
-void Driver::AwaitPress() {
-    if (!holdsPresses || IsHoldingFrames()) return;
-    EXPECT_TRUE(StepUntil([&] { return !holdsPresses(); })) << "the screen never took presses again";
 }
 
 void Driver::SendMouseMove(Vec2 point) {

@@ -25,10 +25,6 @@ class Driver : public TestEngine {
 public:
     explicit Driver(WindowSize size = {}, engine::StartupHooks hooks = {}, std::string_view firstScene = EmptyScene);
 
-    /// While this answers true, a press or a touch waits for it to stop, as a player waits for a screen to settle; the
-    /// test fails when that takes ten seconds. Unset, or inside `InOneFrame`, nothing waits.
-    std::function<bool()> holdsPresses;
-
     // The mouse.
 
     void MoveMouse(const Target& target);
@@ -97,7 +93,6 @@ public:
 private:
     /// None, with the test failed, when the target cannot be reached.
     std::optional<engine::Vec2> Aim(const Target& target) const;
-    void AwaitPress();
     void SendMouseMove(engine::Vec2 point);
     void SendMouseButton(engine::MouseButton button, bool down);
 

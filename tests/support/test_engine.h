@@ -25,8 +25,6 @@ public:
     void Wait(float seconds);
     /// Holds back the frames that the actions would step, and then steps a single one of this length.
     void InOneFrame(float seconds, const std::function<void()>& actions);
-    /// Inside `InOneFrame`, where no time passes.
-    bool IsHoldingFrames() const { return _holdingFrames; }
     /// Restarts included.
     int FramesStepped() const { return _framesStepped; }
 

@@ -212,7 +212,10 @@ TEST(Floor, TheSpoilsOfABossWaitUntilItHasHadItsSay) {
     ASSERT_TRUE(encounters::RewardPanel::Instance());
     EXPECT_TRUE(game.Sees("Boss 战利品"));
     game.Screenshot("floor_boss_spoils");
-
+    // The second half of a double click that ended the talk takes no card unseen; a click once it is seen does.
+    game.Click(engine::Vec2{960, 540 + encounters::RewardPanel::CardCenterY});
+    EXPECT_EQ(RunState::DeckInstances().size(), deckSize);
+    game.Wait(1);
     game.Click(engine::Vec2{960, 540 + encounters::RewardPanel::CardCenterY});
     EXPECT_EQ(RunState::DeckInstances().size(), deckSize + 1);
     game.ClickText("跳过");

@@ -1,14 +1,12 @@
 #include "battle_screen/screen/action_bar.h"
 
-#include <limits>
-
 #include "base/format.h"
 #include "battle/deck/deck_manager.h"
 #include "battle/fight/fight_manager.h"
-#include "engine/clock.h"
 #include "engine/scene/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "ui/screens/double_click.h"
 
 namespace battle_screen {
 
@@ -32,8 +30,38 @@ std::string FormatRoundLabel(int round) {
     return round > 0 ? base::Format("第 {} 回合", round) : NoValue;
 }
 
+std::string EndTurnMeaning(int fightId, int round) {
+    return base::Format("结束第 {} 回合（战斗 #{}）", round, fightId);
+}
+
+ActionBar::~ActionBar() {
+    for (const Ref<engine::Button>& button : {_settings.endTurnButton, _battleNextTurnButton}) {
+        if (button) button->acceptsClick = nullptr;
+    }
+}
+
+void ActionBar::GuardEndTurn(engine::Button& button) {
+    button.acceptsClick = [this](const engine::PointerEvent& event) { return AcceptsEndTurnPress(event); };
+}
+
+bool ActionBar::AcceptsEndTurnPress(const engine::PointerEvent& event) const {
+    const Ref<battle::FightManager> fight = _hud.Fight();
+    const auto held = ui::DoubleClickRule::Ask(
+        event, fight ? EndTurnMeaning(fight.InstanceId(), fight->RoundNumber()) : "结束回合（没有战斗）");
+    // Not a fault: a double click whose first half has just ended the last turn. Ending this one too would throw
+    // away a hand the player has not seen.
+    if (held) {
+        _hud.Info(
+            base::Format("结束回合被忽略：离上一下生效的点击才 {} 秒（不到 {} 秒），上一下按的不是这一回合的结束回合，"
+                         "算作连点的余波。",
+                         base::Decimals(held->secondsAfterFirst, 2), ui::DoubleClickSeconds));
+    }
+    return !held;
+}
+
 void ActionBar::AdoptNextTurnButton(Ref<engine::Button> button) {
     _battleNextTurnButton = button;
+    GuardEndTurn(*button);
     _nextTurnListener = button->Clicked.Subscribe([this] { EndTurnClicked.Raise(); });
 }
 
@@ -51,15 +79,7 @@ void ActionBar::HideCodeEndTurnButton() const {
 void ActionBar::Subscribe() {
     if (!_settings.endTurnButton) return;
     _endTurnListener = _settings.endTurnButton->Clicked.Subscribe([this] { EndTurnClicked.Raise(); });
-}
-
-void ActionBar::NotePlayerTurnStarted() {
-    _playerTurnStartedAt = engine::Clock::RealTime();
-}
-
-double ActionBar::SecondsIntoPlayerTurn() const {
-    if (!_playerTurnStartedAt) return std::numeric_limits<double>::infinity();
-    return engine::Clock::RealTime() - *_playerTurnStartedAt;
+    GuardEndTurn(*_settings.endTurnButton);
 }
 
 void ActionBar::RefreshActionBar(bool pausePageOpen) const {

@@ -191,7 +191,6 @@ void BattleHudScreen::HandleTurnStarted(Ref<Combatant> actor) {
     _enemies.BindEnemies();
     RefreshEverything();
     if (!actor || !actor->IsPlayer()) return;
-    _actionBar.NotePlayerTurnStarted();
     _cover.ArmIntentGate(Format("第 {} 回合", _fight ? _fight->RoundNumber() : 0));
 }
 
@@ -215,12 +214,6 @@ void BattleHudScreen::HandleEndTurnClicked() {
     if (_fight->IsBattleOver()) return Warn(Format("结束回合被忽略：战斗已结束（{}）。", _fight->State()));
     if (!_fight->IsPlayerTurn()) {
         return Warn(Format("结束回合被忽略：现在不是玩家回合（{} R{}）。", _fight->State(), _fight->RoundNumber()));
-    }
-    // Not a fault: a double click whose first half has just ended the last turn. Ending this one too would throw
-    // away a hand the player has not seen.
-    if (const double age = _actionBar.SecondsIntoPlayerTurn(); IsTooSoonToEndTurn(age)) {
-        return Info(Format("结束回合被忽略：这一回合才开始 {} 秒（不到 {} 秒），算作上一下连点的余波。",
-                           base::Decimals(age, 2), EndTurnGuardSeconds));
     }
     PutCardsDown();
     _deck->EndPlayerTurn();

@@ -1,7 +1,5 @@
 #include "encounters/overlay/overlay.h"
 
-#include <algorithm>
-
 #include "base/format.h"
 #include "base/guarded.h"
 #include "base/scope.h"
@@ -38,11 +36,6 @@ std::vector<Ref<Overlay>>& Overlay::OpenOverlays() {
     return open;
 }
 
-bool Overlay::AnyHoldsClicks() {
-    return std::ranges::any_of(
-        OpenOverlays(), [](const Ref<Overlay>& overlay) { return overlay && overlay->_clickShield.IsHolding(); });
-}
-
 void Overlay::ResetStatics() {
     OpenOverlays().clear();
     PlayerFreeze::ResetStatics();
@@ -53,8 +46,8 @@ void Overlay::Begin(Callback onClosed) {
     _onClosed = std::move(onClosed);
     _open = true;
     OpenOverlays().emplace_back(this);
-    // An authored layout is there already; a built one is watched as soon as it stands.
-    if (const Ref<Canvas> canvas = Owner().GetInChildren<Canvas>()) _clickShield.Raise(canvas->Owner());
+    // An authored layout is there already; a built one is guarded as soon as it stands.
+    GuardNewControls();
 }
 
 bool Overlay::Show(Callback onClosed, const Sprite* background, const Sprite* buttonSprite,
@@ -69,7 +62,7 @@ bool Overlay::Show(Callback onClosed, const Sprite* background, const Sprite* bu
         Close();
         return false;
     }
-    WatchForNewClickables();
+    GuardNewControls();
     return true;
 }
 
@@ -90,12 +83,12 @@ void Overlay::OnUpdate() {
 }
 
 void Overlay::OnLateUpdate() {
-    WatchForNewClickables();
+    GuardNewControls();
 }
 
-void Overlay::WatchForNewClickables() {
+void Overlay::GuardNewControls() {
     if (const Ref<Canvas> canvas = _open ? Owner().GetInChildren<Canvas>() : nullptr)
-        _clickShield.Watch(canvas->Owner());
+        _clickGuard.Watch(canvas->Owner());
 }
 
 void Overlay::Close() {

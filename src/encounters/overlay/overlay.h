@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "encounters/overlay/double_click_shield.h"
+#include "encounters/overlay/double_click_guard.h"
 #include "encounters/overlay/paging.h"
 #include "encounters/overlay/player_freeze.h"
 #include "engine/widgets/builders.h"
@@ -50,9 +50,6 @@ public:
 
     /// Whether an overlay of any class is open.
     static bool AnyOpen() { return !OpenOverlays().empty(); }
-    /// Whether an open overlay is taking no clicks just now, its page being too new. For drivers that play the game
-    /// and must wait as a player would.
-    static bool AnyHoldsClicks();
     static void ResetStatics();
 
     bool IsOpen() const { return _open; }
@@ -145,7 +142,8 @@ protected:
 private:
     static std::vector<engine::Ref<Overlay>>& OpenOverlays();
 
-    void WatchForNewClickables();
+    /// Lets the canvas's new controls ask the double-click guard.
+    void GuardNewControls();
 
     void BuildBase(const engine::Sprite* background);
     void NotifyClosed();
@@ -154,7 +152,7 @@ private:
     engine::Ref<engine::Node> _root;
     Callback _onClosed;
     PlayerFreeze _freeze;
-    DoubleClickShield _clickShield{_kind.logTag};
+    DoubleClickGuard _clickGuard{_kind.logTag};
     bool _open = false;
     bool _warnedNoPlayerBody = false;
 };

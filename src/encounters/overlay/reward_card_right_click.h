@@ -11,9 +11,12 @@ namespace encounters {
 class RewardCardRightClick final : public engine::Component, public engine::IPointerClickHandler {
 public:
     std::function<void()> RightClicked;
+    /// Asked before a right click acts, as a button asks; a false answer drops the click.
+    std::function<bool(const engine::PointerEvent&)> acceptsClick;
 
     void OnPointerClick(const engine::PointerEvent& event) override {
         if (event.button != engine::MouseButton::Right) return;
+        if (const auto accepts = acceptsClick; accepts && !accepts(event)) return;
         if (const auto action = RightClicked) action();
     }
 };

@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "battle/enemies/monster_pool.h"
 #include "battle_screen/cards/card_size.h"
+#include "encounters/overlay/double_click_guard.h"
 #include "encounters/overlay/panel_art.h"
 #include "encounters/rewards/offer_text.h"
 #include "rules/cards/card_instance.h"
@@ -72,8 +73,10 @@ Ref<RewardPanel> RewardPanel::Open(run::RewardRoll roll, ClaimCallback onClaimed
             panel.BuildHeader(titleOverride, showGold);
             panel.BuildCards();
             panel.BuildRows();
-            panel.MakeButton(panel.Root(), "跳过", {0, -300}, {240, 60}, button_color::Neutral,
-                             [&panel] { panel.SkipCurrentStep(); });
+            panel._skipButton = panel
+                                    .MakeButton(panel.Root(), "跳过", {0, -300}, {240, 60}, button_color::Neutral,
+                                                [&panel] { panel.SkipCurrentStep(); })
+                                    .button;
         });
         if (!built) return;
         panel.TakeAlready(taken);
@@ -186,6 +189,8 @@ void RewardPanel::EnterStepTwo() {
     if (CloseIfNothingPending()) return;
     _stepOne->SetActive(false);
     _stepTwo->SetActive(true);
+    // From now on 跳过 gives up the relic and the part, so the tail of a double click that passed the cards must not.
+    if (_skipButton) DoubleClickGuard::SetMeaning(_skipButton->Owner(), "跳过遗物和义体");
     _stepHint->text = RelicIsPlaceholder()
                           ? "这一件没有效果（遗物error）：它是「池里没有可掉的遗物」时的占位，领取也不会进遗物列表"
                           : "点「领取」拿走；都处理完会自动关闭回到地图（底部「跳过」= 剩下的不要了）";

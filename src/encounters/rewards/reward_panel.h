@@ -96,6 +96,7 @@ private:
     engine::Ref<engine::Node> _stepOne;
     engine::Ref<engine::Node> _stepTwo;
     engine::Ref<engine::Label> _stepHint;
+    engine::Ref<engine::Button> _skipButton;
     /// One for each of the roll's cards.
     std::vector<Offer> _offers;
     Row _relicRow;

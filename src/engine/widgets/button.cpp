@@ -3,7 +3,9 @@
 namespace engine {
 
 void Button::OnPointerClick(const PointerEvent& event) {
-    if (event.button == MouseButton::Left) Press();
+    if (event.button != MouseButton::Left || !IsInteractable()) return;
+    if (const auto accepts = acceptsClick; accepts && !accepts(event)) return;
+    Press();
 }
 
 void Button::OnSubmit() {

@@ -11,6 +11,9 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
 public:
     base::Event<> Clicked;
+    /// Asked, while the button is interactable, before a click of the pointer presses it; a false answer drops the
+    /// click. Return and Space are not asked.
+    std::function<bool(const PointerEvent&)> acceptsClick;
 
     /// Subscribes for as long as the button lives.
     void OnClick(std::function<void()> action) { Clicked.Subscribe(std::move(action)).Detach(); }

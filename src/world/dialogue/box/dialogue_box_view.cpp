@@ -11,6 +11,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "ui/screens/double_click.h"
 #include "world/map_geometry.h"
 
 namespace world {
@@ -36,7 +37,9 @@ void SetShown(Ref<Node> node, bool shown) {
 
 }  // namespace
 
-void DialogueBoxView::OnPointerClick(const engine::PointerEvent&) {
+void DialogueBoxView::OnPointerClick(const engine::PointerEvent& event) {
+    // The click that ends the talk can bring a panel under the pointer; its double click must not press that too.
+    ui::DoubleClickRule::Note(event, "对话：继续");
     _anyKeyDown = true;
     if (skipOnInput) typewriter.Skip();
 }

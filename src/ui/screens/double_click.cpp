@@ -1,0 +1,40 @@
+#include "ui/screens/double_click.h"
+
+#include "engine/clock.h"
+#include "engine/widgets/pointer_events.h"
+
+namespace ui {
+
+bool IsSecondHalf(const ControlPress& first, const ControlPress& next) {
+    const double apart = next.at - first.at;
+    // A clock that went back belongs to a new start of the game, not to the same double click.
+    return next.button == first.button && apart >= 0 && apart < DoubleClickSeconds &&
+           engine::Distance(first.point, next.point) <= DoubleClickRadius;
+}
+
+bool IsEchoOf(const ControlPress& first, const ControlPress& next) {
+    return IsSecondHalf(first, next) && next.meaning != first.meaning;
+}
+
+std::optional<HeldPress> DoubleClickRule::Ask(const engine::PointerEvent& event, std::string meaning) {
+    ControlPress press{engine::Clock::RealTime(), event.position, event.button, std::move(meaning)};
+    std::optional<ControlPress>& last = Last();
+    if (last && IsEchoOf(*last, press)) return HeldPress{press.at - last->at, last->meaning};
+    last = std::move(press);
+    return std::nullopt;
+}
+
+void DoubleClickRule::Note(const engine::PointerEvent& event, std::string meaning) {
+    Last() = ControlPress{engine::Clock::RealTime(), event.position, event.button, std::move(meaning)};
+}
+
+void DoubleClickRule::ResetStatics() {
+    Last().reset();
+}
+
+std::optional<ControlPress>& DoubleClickRule::Last() {
+    static std::optional<ControlPress> last;
+    return last;
+}
+
+}  // namespace ui

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/widgets/pointer_events.h"
+#include "support/test_engine.h"
+#include "ui/module.h"
+#include "ui/screens/double_click.h"
+
+namespace {
+
+using engine::MouseButton;
+using ui::ControlPress;
+
+TEST(DoubleClick, OnlyASecondHalfThatWouldDoSomethingElseIsAnEcho) {
+    const ControlPress first{.at = 10, .point = {500, 300}, .meaning = "跳过卡牌"};
+    const struct {
+        const char* name;
+        ControlPress next;
+        bool secondHalf, echo;
+    } cases[] = {
+        {"the same thing again, quickly", {10.3, {500, 300}, MouseButton::Left, "跳过卡牌"}, true, false},
+        {"what the first half put there", {10.1, {500, 300}, MouseButton::Left, "跳过遗物和义体"}, true, true},
+        {"a finger's wobble", {10.1, {520, 324}, MouseButton::Left, "卡牌 2"}, true, true},
+        {"just before the span ends", {10.49, {500, 300}, MouseButton::Left, "卡牌 2"}, true, true},
+        {"once the span is over", {10.5, {500, 300}, MouseButton::Left, "卡牌 2"}, false, false},
+        {"another card, further off", {10.1, {540, 300}, MouseButton::Left, "卡牌 2"}, false, false},
+        {"another button", {10.1, {500, 300}, MouseButton::Right, "卡牌 2"}, false, false},
+        {"after the clock started again", {0.1, {500, 300}, MouseButton::Left, "卡牌 2"}, false, false},
+    };
+    for (const auto& [name, next, secondHalf, echo] : cases) {
+        EXPECT_EQ(ui::IsSecondHalf(first, next), secondHalf) << name;
+        EXPECT_EQ(ui::IsEchoOf(first, next), echo) << name;
+    }
+}
+
+TEST(DoubleClick, ARuleThatHeldAPressStillComparesWithTheFirstHalf) {
+    test::TestEngine game({.reset = {ui::ResetStatics}});
+    const engine::PointerEvent press{.position = {1700, 120}};
+    EXPECT_FALSE(ui::DoubleClickRule::Ask(press, "结束第 1 回合"));
+    game.Step(3);
+    const auto held = ui::DoubleClickRule::Ask(press, "结束第 2 回合");
+    ASSERT_TRUE(held);
+    EXPECT_NEAR(held->secondsAfterFirst, 0.05, 0.001);
+    EXPECT_EQ(held->firstMeaning, "结束第 1 回合");
+
+    // The third click of a triple click ends no turn either, but a held press does not hold the span open: presses
+    // that keep coming end a turn every half second.
+    game.Step(3);
+    EXPECT_TRUE(ui::DoubleClickRule::Ask(press, "结束第 2 回合"));
+    game.Step(26);
+    EXPECT_FALSE(ui::DoubleClickRule::Ask(press, "结束第 2 回合"));
+    game.Step(3);
+    EXPECT_EQ(ui::DoubleClickRule::Ask(press, "结束第 3 回合")->firstMeaning, "结束第 2 回合");
+}
+
+}  // namespace
