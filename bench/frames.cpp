@@ -7,7 +7,7 @@
 #include "figures.h"
 #include "game.h"
 #include "measure.h"
-#include "ui/screens/ui_input.h"
+#include "ui/screens/double_click.h"
 
 namespace bench {
 namespace {
