@@ -5,7 +5,6 @@
 #include <set>
 
 #include "app/dev_hooks.h"
-#include "encounters/overlay/overlay.h"
 #include "engine/scene/scenes.h"
 #include "run/marks/boss_relic_offers.h"
 #include "run/state/run_state.h"
@@ -26,9 +25,7 @@ using run::RunState;
 /// The developer executable playing a scene.
 class DevGame : public test::Driver {
 public:
-    explicit DevGame(std::string_view scene) : Driver({}, app::DevHooks(), scene) {
-        holdsPresses = &encounters::Overlay::AnyHoldsClicks;
-    }
+    explicit DevGame(std::string_view scene) : Driver({}, app::DevHooks(), scene) {}
 };
 
 struct Lift {

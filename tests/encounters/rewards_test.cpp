@@ -350,6 +350,7 @@ TEST_F(Collector, LeavingTheSceneKeepsTheRewardForTheNextSceneToOffer) {
         saves.clear();
         monster = SpawnMonster();
         game.Step();
+        game.Wait(1);  // A player reads the next panel before pressing its 跳过.
     }
 }
 
