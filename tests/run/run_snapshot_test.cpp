@@ -148,9 +148,10 @@ TEST_F(SavedRun, WhatWasOnOfferComesBackLessWhatCannotBeFound) {
         "reward": {"tier": 1, "gold": 30, "cards": [{"cardId": "card", "upgraded": true}, {"cardId": "?"}],
                    "relicId": "lunch", "hasPart": true, "part": 9, "cardTaken": true},
         "shop": {"key": "Floor2::商店", "removalUsed": true, "goods": [{"kind": 0, "cardId": "card", "price": 50,
-                 "sold": true}, {"kind": 1, "relicId": "?", "price": 250}, {"kind": 2, "part": 5, "price": 200}]},
+                 "sold": true}, {"kind": 1, "relicId": "?", "price": 250}, {"kind": 2, "part": 5, "price": 200}],
+                 "couponCardIds": ["card", "?"]},
         "campfire": {"key": ""}}})"),
-              3);
+              4);
     const std::optional<PendingReward>& reward = OpenOffers::Reward();
     ASSERT_TRUE(reward);
     EXPECT_EQ(reward->roll.tier, battle::RewardTier::Elite);
@@ -163,6 +164,7 @@ TEST_F(SavedRun, WhatWasOnOfferComesBackLessWhatCannotBeFound) {
     ASSERT_EQ(OpenOffers::Shop()->goods.size(), 2u);
     EXPECT_TRUE(OpenOffers::Shop()->goods[0].sold);
     EXPECT_EQ(OpenOffers::Shop()->goods[1].part, CyberPart::心脏);
+    EXPECT_THAT(OpenOffers::Shop()->couponChoices, ElementsAre(card));
     EXPECT_TRUE(OpenOffers::IsShopOpenAt("Floor2::商店"));
     EXPECT_FALSE(OpenOffers::Campfire()) << "a post without a key could never be found again";
 

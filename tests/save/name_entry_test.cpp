@@ -7,13 +7,16 @@
 #include "engine/assets/assets.h"
 #include "engine/clock.h"
 #include "engine/dialogue_tree/tree.h"
+#include "engine/scene/scenes.h"
 #include "save/name_entry/name_input_screen.h"
 #include "save/saved_game.h"
 #include "support/game/player_bot.h"
 #include "ui/manager/ui_manager.h"
+#include "ui/scenes/scene_curtain.h"
 #include "ui/screens/screen_pause.h"
 #include "ui/screens/ui_screen_behaviour.h"
 #include "world/dialogue/dialogue_manager.h"
+#include "world/player/map_player_mover.h"
 
 namespace save {
 namespace {
@@ -120,6 +123,34 @@ TEST_F(NameEntry, ADialogueWaitsForItAndItNeverOpensOverADialogue) {
     Click("Cancel");
     ASSERT_TRUE(StepUntil(DialogueManager::IsAnyDialogueOpen));
     EXPECT_FALSE(NameInputScreen::Open());
+}
+
+TEST_F(NameEntry, WaitsForTheCurtainAndForAStoryPictureOverTheFloor) {
+    const auto mover = [] { return engine::Scenes::FindFirst<world::MapPlayerMover>(); };
+    const auto picture = [] { return engine::Scenes::Find("StoryPicture", engine::Inactive::Include); };
+    ASSERT_TRUE(picture());
+    const struct {
+        const char* name;
+        std::function<void()> cover, uncover;
+    } covers[] = {
+        {"curtain", [&] { mover()->StartRoutine(ui::SceneCurtain::FadeToBlack(0.25f)); },
+         [&] { mover()->StartRoutine(ui::SceneCurtain::FadeFromBlack(0.25f)); }},
+        {"story picture", [&] { picture()->SetActive(true); }, [&] { picture()->SetActive(false); }},
+    };
+    for (const auto& cover : covers) {
+        SCOPED_TRACE(cover.name);
+        cover.cover();
+        Wait(0.5f);
+        EXPECT_FALSE(NameInputScreen::Open());
+        EXPECT_FALSE(Sees("你是谁？"));
+        cover.uncover();
+        Wait(0.5f);
+        Open();
+        EXPECT_TRUE(Sees("你是谁？"));
+        ClickText("取消");
+        Wait(0.5f);
+    }
+    EXPECT_TRUE(log.Has("[名字输入] 面板还开着，等它关掉再改名。"));
 }
 
 /// Demands of the screen manager what it is given.

@@ -18,6 +18,7 @@
 #include "world/exit/boss_relic_flow.h"
 #include "world/exit/floor_exit.h"
 #include "world/hud/interact_prompt.h"
+#include "world/hud/map_hud_state.h"
 #include "world/hud/run_gold_hud.h"
 #include "world/player/camera_follow.h"
 #include "world/player/map_player_mover.h"
@@ -265,6 +266,27 @@ TEST(FloorHud, GivesWayToAPanelNameEntryTheCurtainAndAStoryPictureAndComesBackAf
         game.Wait(0.5f);
     }
     ExpectFloorHud(game, true);
+}
+
+// An action that fails ends its dialogue at once, before the step that would have hidden the picture.
+TEST(FloorHud, ADialogueCutShortTakesItsPictureWithItAndGivesBackTheFloor) {
+    TestFloor game;
+    game.WriteAsset("Dialogues/断了.json", R"({"class": "DialogueTree", "script": [
+        {"do": {"class": "SetImage", "targetName": "StoryPicture", "sprite": "Art/Story/电梯"}}, {"say": "到了。"},
+        {"do": {"class": "EnterBattle", "enemies": [null]}},
+        {"do": {"class": "SetImage", "targetName": "StoryPicture", "visible": false}}]})");
+    game.Enter();
+    DialogueManager::Instance()->OpenTreeAsset(engine::Assets::Load<engine::DialogueTree>("Dialogues/断了"));
+    game.Step(2);
+    ASSERT_TRUE(game.Find("StoryPicture"));
+    game.ContinueDialogue();
+    game.Wait(0.5f);
+    EXPECT_FALSE(DialogueManager::IsAnyDialogueOpen());
+    EXPECT_FALSE(game.Find("StoryPicture"));
+    EXPECT_FALSE(MapHudState::IsBlockedNow());
+    EXPECT_TRUE(game.CanWalk());
+    ExpectFloorHud(game, true);
+    game.Screenshot("dialogue_cut_short");
 }
 
 TEST(FloorHud, AnIntroOverTheCurtainStillOpensItsMail) {

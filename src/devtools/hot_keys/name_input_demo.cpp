@@ -7,7 +7,6 @@
 #include "run/story/player_name.h"
 #include "save/name_entry/name_input_screen.h"
 #include "ui/manager/ui_manager.h"
-#include "ui/screens/screen_ids.h"
 #include "ui/text/battle_hud_font.h"
 
 namespace devtools {
@@ -32,7 +31,7 @@ void NameInputDemoBootstrap::OpenScreen() {
             "如果是自己搭的场景，见 Documentation/UI-场景手动搭建指南.md）");
         return;
     }
-    if (!manager->IsOpen(ui::ScreenIds::PlayerNameInput)) save::NameInputScreen::Open();
+    if (!save::NameInputScreen::IsOpen()) save::NameInputScreen::Open();
 }
 
 void NameInputDemoBootstrap::VisitFields(engine::FieldVisitor& visit) {

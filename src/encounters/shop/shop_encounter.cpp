@@ -64,9 +64,13 @@ void RecordSale(const ShopItem& item, int paid) {
     });
 }
 
+void RecordRemoval() {
+    RecordVisit([](run::ShopVisit& visit) { visit.removalUsed = true; });
+}
+
 bool TryOpenTemplatePanel(const ShopClerk& clerk, const ShopStock& stock, const PurchaseDelivery& deliver,
-                          const Overlay::Callback& leave, ShopServicesUsed used) {
-    const Overlay::Callback removed = [] { RecordVisit([](run::ShopVisit& visit) { visit.removalUsed = true; }); };
+                          const Overlay::Callback& leave, const ShopServicesUsed& used) {
+    const Overlay::Callback removed = RecordRemoval;
     engine::Ref<ShopTemplatePanel> panel;
     if (const auto failure =
             base::Attempt([&] { panel = ShopTemplatePanel::TryOpen(stock, deliver, leave, used, removed); })) {
@@ -124,7 +128,8 @@ void ShopEncounter::OnStart() {
     ShopStock stock;
     for (const run::ShopGood& good : visit->goods) stock.push_back(ItemOf(good));
     Clerk().Log(Format("上次逛到一半就离开了游戏 → 重新开店：同样的 {} 件商品（已买的仍算已买）。", stock.size()));
-    OpenPanel(stock, ResolveCardPool(), {.freeCard = visit->freeCardUsed, .removal = visit->removalUsed});
+    OpenPanel(stock, ResolveCardPool(),
+              {.freeCard = visit->freeCardUsed, .removal = visit->removalUsed, .couponChoices = visit->couponChoices});
 }
 
 ShopClerk ShopEncounter::Clerk() const {
@@ -178,8 +183,15 @@ void ShopEncounter::OpenPanel(const ShopStock& stock, const rules::CardRewardPoo
     };
 
     if (useTemplatePanel && TryOpenTemplatePanel(clerk, stock, deliver, leave, used)) return;
-    ShopPanel::Open(stock, deliver, leave, panelBackground, panelButton, couponPool,
-                    [clerk](const rules::CardData* card) { clerk.DeliverCoupon(card); });
+    const CouponDelivery takeCoupon = [clerk](const rules::CardData* card) {
+        clerk.DeliverCoupon(card);
+        RecordVisit([](run::ShopVisit& visit) { visit.freeCardUsed = true; });
+    };
+    const CouponDraw keepCouponChoices = [](const run::CardList& choices) {
+        RecordVisit([&](run::ShopVisit& visit) { visit.couponChoices = choices; });
+    };
+    ShopPanel::Open(stock, deliver, leave, panelBackground, panelButton, couponPool, takeCoupon, used, RecordRemoval,
+                    keepCouponChoices);
 }
 
 }  // namespace encounters

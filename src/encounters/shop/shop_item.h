@@ -47,11 +47,15 @@ using ShopStock = std::vector<ShopItem>;
 struct ShopServicesUsed {
     bool freeCard = false;
     bool removal = false;
+    /// The coupon's five cards, once they have been drawn; empty before.
+    run::CardList couponChoices;
 };
 
 /// Hands over an item whose price has already been taken.
 using PurchaseDelivery = std::function<void(const ShopItem& item, int paid)>;
 /// Hands over the card that was picked with the coupon.
 using CouponDelivery = std::function<void(const rules::CardData* card)>;
+/// Hears of the coupon's cards when they are first drawn.
+using CouponDraw = std::function<void(const run::CardList& choices)>;
 
 }  // namespace encounters

@@ -87,6 +87,7 @@ ShopVisitSnapshot Save(const ShopVisit& visit) {
                                good.kind == ShopGoodKind::Part ? static_cast<int>(good.part) : -1, good.price,
                                good.sold});
     }
+    for (const rules::CardData* card : visit.couponChoices) saved.couponCardIds.push_back(IdOf(card));
     return saved;
 }
 
@@ -116,6 +117,13 @@ ShopVisit Load(const ShopVisitSnapshot& saved, const RunStateAssetResolver& reso
         }
         if (placed) {
             visit.goods.push_back(good);
+        } else {
+            ++skipped;
+        }
+    }
+    for (const std::string& id : saved.couponCardIds) {
+        if (const rules::CardData* card = Resolve(resolver.Card, id)) {
+            visit.couponChoices.push_back(card);
         } else {
             ++skipped;
         }
@@ -235,6 +243,7 @@ void ShopVisitSnapshot::VisitFields(engine::FieldVisitor& visit) {
     visit("goods", goods);
     visit("freeCardUsed", freeCardUsed);
     visit("removalUsed", removalUsed);
+    visit("couponCardIds", couponCardIds);
 }
 
 void CampfireVisitSnapshot::VisitFields(engine::FieldVisitor& visit) {

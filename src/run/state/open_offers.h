@@ -44,6 +44,8 @@ struct ShopVisit {
     std::vector<ShopGood> goods;
     bool freeCardUsed = false;
     bool removalUsed = false;
+    /// The cards that the coupon offers, once drawn, so that they stay the same; empty before.
+    CardList couponChoices;
 };
 
 /// A charging post that the player is inside and has not yet used.

@@ -59,6 +59,7 @@ struct ShopVisitSnapshot {
     std::vector<ShopGoodSnapshot> goods;
     bool freeCardUsed = false;
     bool removalUsed = false;
+    std::vector<std::string> couponCardIds;
 
     void VisitFields(engine::FieldVisitor& visit);
 };

@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "battle/launch/battle_launcher.h"
 #include "documents/text/document_font.h"
-#include "encounters/overlay/overlay.h"
 #include "encounters/rewards/run_reward_collector.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/scene/node.h"
@@ -13,6 +12,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_field.h"
 #include "save/save_system.h"
+#include "ui/floor/floor_cover.h"
 #include "ui/manager/ui_manager.h"
 #include "ui/screens/screen_ids.h"
 #include "ui/screens/screen_pause.h"
@@ -67,7 +67,8 @@ std::string NameInputScreen::WhyNotNow() {
     if (battle::BattleLauncher::AnyBattleRunning()) return "战斗进行中，等战斗结束再改名。";
     if (IsLandingContinue()) return "继续委托还没落地（可能马上要重开一场战斗），等它落地再改名。";
     if (!IsOpen() && ui::ScreenPause::IsHeld()) return "另一个界面正暂停着游戏，等它关掉再改名。";
-    if (encounters::Overlay::AnyOpen()) return "面板还开着，等它关掉再改名。";
+    // A panel, the curtain or a story picture over the floor; name entry, which covers it too, is not one of them.
+    if (!IsOpen() && ui::FloorCover::IsCovered()) return "面板还开着，等它关掉再改名。";
     if (encounters::RunRewardCollector::IsAnyPanelWaiting()) return "奖励面板正等着打开，等它关掉再改名。";
     return "";
 }

@@ -6,6 +6,8 @@
 #include "encounters/shop/shelf/shop_template_panel.h"
 #include "encounters/shop/shop_fixture.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
 #include "rules/cards/card_reward_pool.h"
 #include "rules/cyber/cyber_part_info.h"
 #include "run/marks/scene_marks.h"
@@ -40,6 +42,13 @@ protected:
           { "name": "玩家", "tag": "Player", "position": [1, 1],
             "components": [{ "class": "Body", "gravityScale": 0 }, { "class": "BoxCollider" }] }])");
         game.Step(3);
+    }
+
+    /// A layout without a way out, so that the shop opens the panel built in code.
+    void BreakTheLayout() {
+        game.WriteAsset("UI/商店UI/ShopUI.json", R"({ "class": "Template", "name": "Broken", "children": [
+          { "name": "Canvas", "components": [{ "class": "Canvas" }] },
+          { "name": "Infor", "children": [{ "name": "Buy", "components": [{ "class": "Button" }] }] }]})");
     }
 
     /// Each request, with the number of objects that were marked as used up by then.
@@ -80,9 +89,7 @@ TEST_F(ShopEncounterTest, AVisitDeliversWhatIsPaidForAndSpendsTheShopForTheRun) 
 }
 
 TEST_F(ShopEncounterTest, ALayoutWithoutAWayOutGivesWayToThePanelBuiltInCode) {
-    game.WriteAsset("UI/商店UI/ShopUI.json", R"({ "class": "Template", "name": "Broken", "children": [
-      { "name": "Canvas", "components": [{ "class": "Canvas" }] },
-      { "name": "Infor", "children": [{ "name": "Buy", "components": [{ "class": "Button" }] }] }]})");
+    BreakTheLayout();
     RunState::AddRelic(Relic("白嫖券"));
     const int deckBefore = DeckSize();
     ASSERT_TRUE(shop->Open());
@@ -135,6 +142,50 @@ TEST_F(ShopEncounterTest, UnloadingTheFloorUnderAnOpenShopKeepsTheVisitForItsRet
     EXPECT_FALSE(run::OpenOffers::Shop());
     EnterFloor();
     EXPECT_FALSE(Overlay::AnyOpen());
+    EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
+}
+
+// The same return for the panel built in code, whose coupon offers five cards.
+TEST_F(ShopEncounterTest, ThePanelBuiltInCodeComesBackWithItsRemovalCouponAndChoicesAsTheyWere) {
+    BreakTheLayout();
+    RunState::AddRelic(Relic("白嫖券"));
+    SetGold(640);
+    shop->Open();
+    game.Step();
+    ASSERT_TRUE(ShopPanel::Instance());
+    const auto couponChoices = [this] {
+        game.ClickText("免费拿一张卡（白嫖券）");
+        std::vector<std::string> texts;
+        for (const Ref<engine::Label>& label : game.Find("白嫖卡")->GetAllInChildren<engine::Label>()) {
+            texts.push_back(label->text);
+        }
+        return texts;
+    };
+    game.Click("按钮_买");
+    game.ClickText("移除一张牌（免费）");
+    game.Click(game.Find("移除牌")->GetInChildren<engine::Button>());
+    const std::vector<std::string> choices = couponChoices();
+    const int gold = RunState::Gold();
+    const int deck = DeckSize();
+    EXPECT_THAT(saves, ElementsAre("ShopOpen 1", "OfferStep 1", "OfferStep 1", "OfferStep 1"));
+
+    EnterFloor();
+    ASSERT_TRUE(ShopPanel::Instance()) << "the floor comes back with the shop open";
+    EXPECT_TRUE(ShopPanel::Instance()->Items()[0].Sold());
+    EXPECT_EQ(RunState::Gold(), gold);
+    EXPECT_TRUE(game.Sees("本次已移除"));
+    game.Screenshot("shop_plain_return");
+    game.ClickText("本次已移除");
+    EXPECT_FALSE(game.Find("移除牌")) << "the free removal is spent";
+    EXPECT_EQ(couponChoices(), choices);
+
+    game.Click(game.Find("白嫖卡")->GetInChildren<engine::Button>());
+    EXPECT_EQ(DeckSize(), deck + 1);
+    EnterFloor();
+    EXPECT_TRUE(game.Sees("本次已白嫖"));
+    game.ClickText("本次已白嫖");
+    EXPECT_FALSE(game.Find("白嫖卡")) << "the coupon is spent";
+    EXPECT_EQ(DeckSize(), deck + 1);
     EXPECT_THAT(game.log.Errors(), testing::IsEmpty());
 }
 

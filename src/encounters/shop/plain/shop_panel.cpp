@@ -37,12 +37,18 @@ ShopPanel::ShopPanel() : Overlay(Kind) {}
 
 engine::Ref<ShopPanel> ShopPanel::Open(ShopStock items, PurchaseDelivery onBought, Callback onClosed,
                                        const engine::Sprite* background, const engine::Sprite* buttonSprite,
-                                       const rules::CardRewardPool* freeCardPool, CouponDelivery onFreeCardTaken) {
+                                       const rules::CardRewardPool* freeCardPool, CouponDelivery onFreeCardTaken,
+                                       ShopServicesUsed used, Callback onRemoved, CouponDraw onFreeCardsDrawn) {
     return OpenOne<ShopPanel>(Kind, [&](ShopPanel& panel) {
         panel._items = std::move(items);
         panel._onBought = std::move(onBought);
+        panel._removal = FreeRemoval(used.removal);
+        panel._onRemoved = std::move(onRemoved);
         panel._freeCardPool = freeCardPool;
         panel._onFreeCardTaken = std::move(onFreeCardTaken);
+        panel._onFreeCardsDrawn = std::move(onFreeCardsDrawn);
+        panel._freeCardUsed = used.freeCard;
+        if (!used.couponChoices.empty()) panel._freeCardChoices = std::move(used.couponChoices);
         panel.Show(std::move(onClosed), background, buttonSprite,
                    buildUiForCheck ? buildUiForCheck : Callback([&] { panel.BuildUi(); }));
     });
@@ -70,6 +76,7 @@ void ShopPanel::RemoveChosen(rules::CardPtr card) {
     HideSteps();
     ShowSpent(_removeButton, _removal.RemoveLabelFor());
     RefreshGold();
+    if (const Callback onRemoved = _onRemoved) Guard("移除之后的回调抛异常：", onRemoved);
 }
 
 void ShopPanel::EnterFreeCardStep() {
@@ -112,9 +119,12 @@ void ShopPanel::BuildServiceButtons(const ShopWidgets& widgets) {
     const bool hasCoupon = rules::RelicHooks::HasFreeShopCard();
     _removeButton = widgets.Button(_removal.RemoveLabelFor(), ShopLayout::RemoveButton(hasCoupon), RemoveButtonColor,
                                    [this] { EnterRemoveStep(); });
+    // A visit taken up again may have spent either already.
+    if (!_removal.CanRemove()) ShowSpent(_removeButton, _removal.RemoveLabelFor());
     if (hasCoupon) {
         _freeCardButton = widgets.Button("免费拿一张卡（白嫖券）", ShopLayout::CouponButton, CouponButtonColor,
                                          [this] { EnterFreeCardStep(); });
+        if (_freeCardUsed) ShowSpent(_freeCardButton, "本次已白嫖");
         _freeCardStep = MakePage(Root(), "白嫖卡", false);
     }
     widgets.Button(shop_text::LeaveLabel, ShopLayout::LeaveButton, button_color::Neutral, [this] { Close(); });
@@ -125,6 +135,9 @@ const run::CardList& ShopPanel::FreeCardChoices() {
     if (!_freeCardChoices) {
         if (!_freeCardPool) Warn("白嫖券：这次没有接卡池（卡牌奖励池为空）—— 抽不出候选卡。");
         _freeCardChoices = ShopRoller::RollFreeCardChoices(_freeCardPool, run::RngRewardRandom::Instance());
+        if (const CouponDraw drawn = _onFreeCardsDrawn; drawn && !_freeCardChoices->empty()) {
+            Guard("白嫖券：记下候选卡的回调抛异常：", [&] { drawn(*_freeCardChoices); });
+        }
     }
     return *_freeCardChoices;
 }

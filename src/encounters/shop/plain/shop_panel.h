@@ -16,11 +16,14 @@ public:
     /// When set, it runs in place of building the content.
     static inline Callback buildUiForCheck;
 
+    /// A visit taken up again passes what it had used and drawn; `onRemoved` hears of the free removal and
+    /// `onFreeCardsDrawn` of the coupon's cards when they are first drawn.
     static engine::Ref<ShopPanel> Open(ShopStock items, PurchaseDelivery onBought, Callback onClosed,
                                        const engine::Sprite* background = nullptr,
                                        const engine::Sprite* buttonSprite = nullptr,
                                        const rules::CardRewardPool* freeCardPool = nullptr,
-                                       CouponDelivery onFreeCardTaken = {});
+                                       CouponDelivery onFreeCardTaken = {}, ShopServicesUsed used = {},
+                                       Callback onRemoved = {}, CouponDraw onFreeCardsDrawn = {});
     static engine::Ref<ShopPanel> Instance() { return FindOpen<ShopPanel>(); }
 
     ShopPanel();
@@ -37,7 +40,11 @@ public:
     void TakeFreeCard(const rules::CardData* card);
 
 private:
-    void OnClosing() override { _onBought = nullptr; }
+    void OnClosing() override {
+        _onBought = nullptr;
+        _onRemoved = nullptr;
+        _onFreeCardsDrawn = nullptr;
+    }
 
     void BuildUi();
     void BuildServiceButtons(const ShopWidgets& widgets);
@@ -52,11 +59,13 @@ private:
     engine::Ref<engine::Label> _goldLine;
 
     FreeRemoval _removal;
+    Callback _onRemoved;
     TextButton _removeButton;
     engine::Ref<engine::Node> _removeStep;
 
     const rules::CardRewardPool* _freeCardPool = nullptr;
     CouponDelivery _onFreeCardTaken;
+    CouponDraw _onFreeCardsDrawn;
     /// Rolled once, so that cancelling does not bring other cards.
     std::optional<run::CardList> _freeCardChoices;
     bool _freeCardUsed = false;
