@@ -154,6 +154,7 @@ TEST_F(ShopEncounterTest, ThePanelBuiltInCodeComesBackWithItsRemovalCouponAndCho
     game.Step();
     ASSERT_TRUE(ShopPanel::Instance());
     const auto couponChoices = [this] {
+        game.Wait(1);  // A player looks at the shop again before pressing on.
         game.ClickText("免费拿一张卡（白嫖券）");
         std::vector<std::string> texts;
         for (const Ref<engine::Label>& label : game.Find("白嫖卡")->GetAllInChildren<engine::Label>()) {
