@@ -394,20 +394,27 @@ TEST_F(Continue, IsRefusedWithoutTheRegistry) {
 
 TEST_F(Continue, TheTopFloorsBossLeavesItsEyeShutForGood) {
     const auto backdrop = [this] { return Find("楼层/Backdrop")->Get<engine::SpriteRenderer>()->sprite->Name(); };
-    const auto continueTheRun = [this] {
+    // As the floor is announced, before its first frame is drawn.
+    std::string firstPicture;
+    const auto continueTheRun = [&] {
         Relaunch();
+        const base::Subscription loaded = Scenes::Loaded().Subscribe([&](const std::string& scene) {
+            if (scene == "Floor6") firstPicture = backdrop();
+        });
         Choose("继续委托");
         ASSERT_EQ(Scenes::ActiveName(), "Floor6");
     };
     Scenes::Load("Floor6");
     Step(3);
     continueTheRun();
+    EXPECT_EQ(firstPicture, "Floor6");
     EXPECT_EQ(backdrop(), "Floor6");
 
     Fight("绩效考核");
     WinBattle();
     ASSERT_FALSE(Find("绩效考核"));
     continueTheRun();
+    EXPECT_EQ(firstPicture, "Floor6_零点");
     EXPECT_EQ(backdrop(), "Floor6_零点");
     TakeNoReward();
     Screenshot("continue_after_top_floor_boss");
