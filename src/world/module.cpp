@@ -6,6 +6,7 @@
 #include "world/dialogue/talk_classes.h"
 #include "world/encounter/boss_victory_dialogue.h"
 #include "world/encounter/monster_encounter.h"
+#include "world/encounter/sprite_once_consumed.h"
 #include "world/exit/boss_relic_flow.h"
 #include "world/exit/floor_exit.h"
 #include "world/exit/floor_intro.h"
@@ -21,7 +22,7 @@
 namespace world {
 
 void RegisterClasses() {
-    engine::RegisterClasses<MonsterEncounter, BossVictoryDialogue, BossVictoryDialogueDriver>();
+    engine::RegisterClasses<MonsterEncounter, BossVictoryDialogue, BossVictoryDialogueDriver, SpriteOnceConsumed>();
     engine::RegisterClasses<FloorExit, FloorIntroTable, FloorIntroDriver, BossRelicFlowDriver>();
     engine::RegisterClasses<MapPlayerMover, MapInteraction, CameraFollow2D, PlayerWalkAnimation2D,
                             PlayerAnimatorDriver2D>();

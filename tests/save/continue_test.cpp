@@ -1,6 +1,8 @@
 #include "encounters/campfire/campfire_panel.h"
 #include "encounters/rewards/reward_panel.h"
 #include "engine/assets/assets.h"
+#include "engine/draw/sprite.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/label.h"
 #include "rules/cards/card_data.h"
@@ -388,6 +390,35 @@ TEST_F(Continue, IsRefusedWithoutTheRegistry) {
     WriteAsset("SaveIdRegistry.json", R"({"class": "Font"})");
     Relaunch();
     EXPECT_THAT(Refusal(), HasSubstr("找不到 id→资产的解析表"));
+}
+
+TEST_F(Continue, TheTopFloorsBossLeavesItsEyeShutForGood) {
+    const auto backdrop = [this] { return Find("楼层/Backdrop")->Get<engine::SpriteRenderer>()->sprite->Name(); };
+    // As the floor is announced, before its first frame is drawn.
+    std::string firstPicture;
+    const auto continueTheRun = [&] {
+        Relaunch();
+        const base::Subscription loaded = Scenes::Loaded().Subscribe([&](const std::string& scene) {
+            if (scene == "Floor6") firstPicture = backdrop();
+        });
+        Choose("继续委托");
+        ASSERT_EQ(Scenes::ActiveName(), "Floor6");
+    };
+    Scenes::Load("Floor6");
+    Step(3);
+    continueTheRun();
+    EXPECT_EQ(firstPicture, "Floor6");
+    EXPECT_EQ(backdrop(), "Floor6");
+
+    Fight("绩效考核");
+    WinBattle();
+    ASSERT_FALSE(Find("绩效考核"));
+    continueTheRun();
+    EXPECT_EQ(firstPicture, "Floor6_零点");
+    EXPECT_EQ(backdrop(), "Floor6_零点");
+    TakeNoReward();
+    Screenshot("continue_after_top_floor_boss");
+    EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST(IdRegistry, FindsAllContentWhereverItIsPut) {
