@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <string>
@@ -399,6 +401,26 @@ TEST_F(CombatContent, EveryGroupCanBeFoughtAndFitsTheScreen) {
     }
     EXPECT_EQ(met.size(), enemies.size());
     EXPECT_THAT(groupSizes, testing::ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(CombatContent, TheLobbysFirstFightIsNoHeavierThanTheLobbysFightsWereWhenItsMonstersSharedOnePool) {
+    // The punch clock teaches the first battle of a run.
+    const auto groupHealths = [](const MonsterPool& pool) {
+        std::vector<int> healths;
+        for (const auto& group : pool.groups) {
+            int health = 0;
+            for (const EnemyData* member : group->members) health += member->MaxHealth();
+            healths.push_back(health);
+        }
+        return healths;
+    };
+    const std::vector<int> former = groupHealths(*Assets::Load<MonsterPool>("Pools/Monsters/Floor1"));
+    const std::vector<int> first = groupHealths(*Assets::Load<MonsterPool>("Pools/Monsters/Floor1/打卡机"));
+    const auto mean = [](const std::vector<int>& values) {
+        return static_cast<float>(std::accumulate(values.begin(), values.end(), 0)) / static_cast<float>(values.size());
+    };
+    EXPECT_LE(mean(first), mean(former) + 2) << testing::PrintToString(first);
+    EXPECT_LE(std::ranges::max(first), std::ranges::max(former)) << testing::PrintToString(first);
 }
 
 TEST_F(CombatContent, EnemiesPutTheirBuffsWhereTheyWork) {

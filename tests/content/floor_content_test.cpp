@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include "battle/enemies/enemy_data.h"
@@ -13,6 +15,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "run/marks/pool_progress.h"
 #include "run/random/random_manager.h"
 #include "run/story/game_progress.h"
 #include "support/drawn_body.h"
@@ -25,6 +28,8 @@
 #include "world/dialogue/talk/dialogue_interactable.h"
 #include "world/dialogue/talk/dialogue_starters.h"
 #include "world/encounter/boss_victory_dialogue.h"
+#include "world/encounter/encounter_log.h"
+#include "world/encounter/group_draw.h"
 #include "world/encounter/monster_encounter.h"
 #include "world/exit/floor_exit.h"
 #include "world/exit/floor_intro.h"
@@ -236,6 +241,25 @@ TEST_P(FloorContent, EveryMonsterStartsOnlyBattlesThatItIsIn) {
         }
     }
     EXPECT_THAT(strangers, testing::IsEmpty());
+}
+
+TEST_P(FloorContent, ItsFightsDifferInWhateverOrderItsMonstersAreMet) {
+    std::vector<Ref<MonsterEncounter>> monsters = Every<MonsterEncounter>();
+    const EncounterLog quiet(false);
+    for (int round = 0; round < 40; ++round) {
+        run::MonsterPoolProgress::BeginRun();
+        std::set<std::multiset<const battle::EnemyData*>> fought;
+        for (const auto& monster : monsters) {
+            const std::optional<GroupPick> pick = ResolveGroup(*monster->pool, quiet);
+            ASSERT_TRUE(pick) << monster->Owner().Path();
+            const auto& members = pick->group->members;
+            EXPECT_TRUE(fought.emplace(members.begin(), members.end()).second)
+                << monster->Owner().Path() << " again brings " << pick->group->ToString();
+            MarkFought(*monster->pool, *pick, "胜利", quiet);
+        }
+        std::ranges::reverse(monsters);
+    }
+    run::MonsterPoolProgress::BeginRun();
 }
 
 TEST_P(FloorContent, ABattleSavedWhileTheFloorsMonstersSharedAPoolStillResumes) {

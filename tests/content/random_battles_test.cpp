@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "battle/enemies/monster_pool.h"
+#include "battle/fight/fight_manager.h"
+#include "battle/units/combatant.h"
+#include "battle/units/health.h"
 #include "engine/assets/assets.h"
 #include "rules/cyber/cyber_part_info.h"
 #include "rules/relics/relic_data.h"
@@ -16,9 +21,12 @@ constexpr int Batches = 24;
 constexpr int BattlesPerBatch = 100;
 /// A deck that has exhausted its attacks may block for ever, so the bot stops playing after this round.
 constexpr int LastRoundPlayed = 40;
-/// Standing still may not end it either, when the player's block outlasts what the enemies that are left can hit (a
-/// relic that blocks on a turn without attacks, against a lone weak enemy): at this round the test calls it a win.
-constexpr int StalemateRound = 250;
+/// Standing still may not end it either, when the player's block outlasts what the enemies that are left can hit: the
+/// relic that blocks on a turn without attacks, against a lone weak enemy. In that case alone, once nobody's health
+/// has moved for this many rounds of standing still, the test calls it a win; any other battle has to end by
+/// `RoundLimit`.
+constexpr int StalemateRounds = 30;
+constexpr std::string_view StalemateRelic = "降噪耳机";
 constexpr int RoundLimit = 500;
 
 /// Knows which cards must be somewhere in the piles.
@@ -69,7 +77,9 @@ protected:
         _battle.log.Clear();
         _battle.Start(enemies, loadout);
         ASSERT_EQ(_battle.Deck().Piles().AllCards().size(), loadout.deck.size());
-        ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(bot));
+        const bool mayStandOff = std::ranges::any_of(
+            loadout.relics, [](const RelicName& relic) { return LoadRelic(relic)->DisplayName() == StalemateRelic; });
+        ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(bot, mayStandOff));
         ASSERT_EQ(_battle.AwaitOutcome().Result.CardsPlayed, _cardsPlayed);
         _battle.Wait(1);
         ASSERT_THAT(_battle.log.Errors(), testing::IsEmpty());
@@ -91,14 +101,28 @@ private:
         return loadout;
     }
 
-    void PlayToTheEnd(RandomBot& bot) {
+    /// The player's health, then each enemy's.
+    std::vector<int> Healths() const {
+        std::vector<int> healths{_battle.PlayerHealth()};
+        for (const auto& enemy : _battle.Fight().Enemies()) healths.push_back(enemy->Health()->CurrentHealth());
+        return healths;
+    }
+
+    void PlayToTheEnd(RandomBot& bot, bool mayStandOff) {
         battle::DeckManager& deck = _battle.Deck();
         CardCensus census(deck);
         _cardsPlayed = 0;
+        std::vector<int> healths;
+        int stillSince = 0;
         while (!_battle.Fight().IsBattleOver()) {
             const int round = _battle.Round();
-            ASSERT_LE(round, RoundLimit);
-            if (round == StalemateRound) {
+            ASSERT_LE(round, RoundLimit) << "a battle that does not end; healths " << testing::PrintToString(healths)
+                                         << ", unchanged since round " << stillSince;
+            if (std::vector<int> now = Healths(); now != healths) {
+                healths = std::move(now);
+                stillSince = round;
+            }
+            if (mayStandOff && round - std::max(stillSince, LastRoundPlayed) >= StalemateRounds) {
                 _battle.Win();
                 break;
             }

@@ -240,6 +240,35 @@ TEST_F(Encounters, NoGroupRepeatsUntilAllHaveBeenBeaten) {
     EXPECT_EQ(game.log.Count("整池组合都打过一轮"), 1);
 }
 
+TEST_F(Encounters, AFightBeatenAtOneMonsterIsNotDrawnAgainAtAnother) {
+    // The crab's pool shares the clock's fight, under another name and with its enemies the other way round. (A pool
+    // of one group would forget it at once: its marks go round after every fight.)
+    game.WriteAsset("Pools/Crab.json", R"({"class": "MonsterPool", "groups": [
+        {"displayName": "早高峰", "members": ["Enemies/工牌蟹", "Enemies/打卡机"]},
+        {"displayName": "失物招领", "members": ["Enemies/工牌蟹", "Enemies/工牌蟹"]}]})");
+    UsePool(base::Format("{0}, {0}", R"({"displayName": "代打卡", "members": ["Enemies/打卡机", "Enemies/工牌蟹"]})"));
+    const auto clock = Spawn();
+    ASSERT_TRUE(clock->TriggerEncounter());
+    starter->End(BattleState::Victory);
+
+    pool = engine::Assets::Load<battle::MonsterPool>("Pools/Crab");
+    const auto crab = Spawn();
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        ASSERT_TRUE(crab->TriggerEncounter());
+        EXPECT_EQ(crab->CurrentGroupIndex(), 1);
+        starter->End(BattleState::Defeat);
+    }
+    ASSERT_TRUE(crab->TriggerEncounter());
+    starter->End(BattleState::Victory);
+
+    // A second crab has only the fight that the clock brought left: it is fought again rather than none.
+    const auto another = Spawn();
+    ASSERT_TRUE(another->TriggerEncounter());
+    EXPECT_EQ(another->CurrentGroupIndex(), 0);
+    EXPECT_EQ(game.log.Count("照旧从它们里面抽"), 1);
+    EXPECT_THAT(game.log.Errors(), IsEmpty());
+}
+
 TEST_F(Encounters, UnusableGroupsArePassedOverAndStaleMarksForgotten) {
     UsePool(base::Format(R"(null, {{"members": [null]}}, {})", Group));
     for (const int index : {0, 1, 2}) run::MonsterPoolProgress::Current().Mark(pool, index, 9);

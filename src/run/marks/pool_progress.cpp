@@ -51,6 +51,13 @@ void PoolProgress<Pool>::ResetPool(const Pool* pool) {
 }
 
 template <class Pool>
+void PoolProgress<Pool>::ForEachMark(const std::function<void(const Pool&, int)>& visit) const {
+    for (const auto& [pool, marked] : _pools) {
+        for (const int index : marked) visit(*pool, index);
+    }
+}
+
+template <class Pool>
 std::vector<PoolMarkSnapshot> PoolProgress<Pool>::Export(
     const std::function<std::string(const Pool&)>& poolIdOf) const {
     std::vector<PoolMarkSnapshot> snapshot;

@@ -38,6 +38,9 @@ public:
     /// True when this was the last unmarked entry: the pool's marks are then cleared for a new cycle.
     bool Mark(const Pool* pool, int index, int poolCount);
     void ResetPool(const Pool* pool);
+    /// Calls `visit(pool, index)` for every mark of every pool, pools in the order of first use, indices ascending.
+    /// Stale indices from a longer pool are passed on too.
+    void ForEachMark(const std::function<void(const Pool&, int)>& visit) const;
     void ResetAll() { _pools.clear(); }
 
     /// The pools that have marks and an id, sorted by id.

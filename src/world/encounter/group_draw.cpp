@@ -2,7 +2,11 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
+#include "base/format.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "battle/enemies/monster_pool.h"
 #include "run/marks/pool_progress.h"
 #include "run/random/rng_source.h"
@@ -40,6 +44,47 @@ std::vector<int> KeepUsable(const MonsterPool& pool, const std::vector<int>& can
     return usable;
 }
 
+/// Two groups are the same fight when they bring the same enemies, whatever their names and the order they stand in.
+std::vector<const battle::EnemyData*> Lineup(const MonsterGroup& group) {
+    std::vector<const battle::EnemyData*> members = group.Members();
+    std::ranges::sort(members);
+    return members;
+}
+
+/// Whether this run has already beaten the same fight, in this pool or in any other: a floor's monsters share
+/// some groups, and the marks of every pool together tell which of them the player has been through.
+bool FoughtInThisRun(const MonsterGroup& group) {
+    const std::vector<const battle::EnemyData*> lineup = Lineup(group);
+    bool fought = false;
+    MonsterPoolProgress::Current().ForEachMark([&](const MonsterPool& pool, int index) {
+        const MonsterGroup* marked = pool.GetGroup(index);
+        fought = fought || (marked && Lineup(*marked) == lineup);
+    });
+    return fought;
+}
+
+/// The usable groups whose fight the run has not had yet; all of them when it has had every one.
+std::vector<int> PreferNotYetFought(const MonsterPool& pool, const std::vector<int>& usable, const EncounterLog& log) {
+    std::vector<int> fresh;
+    std::vector<std::string> skipped;
+    for (const int index : usable) {
+        const MonsterGroup& group = *pool.GetGroup(index);
+        if (FoughtInThisRun(group)) {
+            skipped.push_back(base::Format("#{}「{}」", index, group.DisplayName()));
+        } else {
+            fresh.push_back(index);
+        }
+    }
+    if (skipped.empty()) return usable;
+    if (fresh.empty()) {
+        log.Info("可用的组合这一局都打过同样的敌人了（{}）—— 照旧从它们里面抽。", base::Join(skipped, "、"));
+        return usable;
+    }
+    log.Info("这一局已经打过同样敌人的组合先不抽：{} → 从 [{}] 里抽。", base::Join(skipped, "、"),
+             fmt::to_string(fmt::join(fresh, ",")));
+    return fresh;
+}
+
 }  // namespace
 
 const MonsterGroup* UsableGroup(const MonsterPool& pool, int index) {
@@ -59,8 +104,9 @@ std::optional<GroupPick> ResolveGroup(const MonsterPool& pool, const EncounterLo
                   candidates.size());
         return std::nullopt;
     }
-    const int drawn = run::RngSource::PickIndex(run::RandomPurpose::MonsterEncounter, base::Count(usable));
-    const GroupPick pick{pool.GetGroup(usable[drawn]), usable[drawn]};
+    const std::vector<int> drawable = PreferNotYetFought(pool, usable, log);
+    const int drawn = run::RngSource::PickIndex(run::RandomPurpose::MonsterEncounter, base::Count(drawable));
+    const GroupPick pick{pool.GetGroup(drawable[drawn]), drawable[drawn]};
     log.Info("抽怪：候选下标=[{}]（{} 个，可用 {} 个）→ 取第 {} 个 = #{}「{}」成员={}　｜　{}",
              fmt::to_string(fmt::join(candidates, ",")), candidates.size(), usable.size(), drawn, pick.index,
              pick.group->DisplayName(), pick.group->DescribeMembers(), DescribeMarks(pool));

@@ -34,7 +34,8 @@ constexpr bool ShouldMarkPoolAfterBattle(bool forced) {
 const battle::MonsterGroup* UsableGroup(const battle::MonsterPool& pool, int index);
 std::string DescribeMarks(const battle::MonsterPool& pool);
 
-/// Draws one of the groups that this run has not fought yet. None, with an error, when none of them is usable.
+/// Draws one of the groups that this run has not fought yet: unmarked in this pool, and, while any is left, whose
+/// enemies it has not beaten in any pool. None, with an error, when none of them is usable.
 std::optional<GroupPick> ResolveGroup(const battle::MonsterPool& pool, const EncounterLog& log);
 /// Takes that very group, without a draw. None, with an error, when it is not usable.
 std::optional<GroupPick> ResolveForcedGroup(const battle::MonsterPool& pool, int index, const EncounterLog& log);
