@@ -155,6 +155,99 @@ TEST_F(Dialogue, AChoiceKeepsTheLastStatementBesideItButNeverOneOfAnEarlierDialo
     EXPECT_THAT(heights, ElementsAre(-10, -118, -226));
 }
 
+/// A player's presses in a talk with choices, each this many seconds after the last, and whether the talk got past
+/// its last list of choices.
+struct ChoiceHabit {
+    const char* name;
+    const char* script;
+    /// Which option of the list on the screen; -1 clicks the line that waits, where the first option is to come, or
+    /// only waits when none does.
+    struct Press {
+        int option = 0;
+        float after = 0;
+        bool twice = false;
+        /// How far above the option's centre.
+        float above = 0;
+    };
+    std::vector<Press> presses;
+    bool answered = false;
+    /// What is still on the screen after the presses.
+    const char* seen = nullptr;
+};
+
+// Two lists of two options, the second where the first was, and a flag after both.
+constexpr const char* TwoLists = R"([{"choices": [{"text": "甲"}, {"text": "乙"}]},
+    {"choices": [{"text": "丙"}, {"text": "丁"}]}, {"do": {"class": "SetFlag", "flagName": "选完"}}])";
+
+// A line, then a list of two options.
+constexpr const char* LineThenList = R"([{"say": "选吧"}, {"choices": [{"text": "甲"}, {"text": "乙"}]},
+    {"do": {"class": "SetFlag", "flagName": "选完"}}])";
+
+TEST_F(Dialogue, OnlyTheHalfOfADoubleClickThatWouldPickAChoiceItBroughtUpIsHeldBack) {
+    // Where the options of a list of two lie.
+    Play(R"([{"choices": [{"text": "左"}, {"text": "右"}]}])");
+    game.Step();
+    std::vector<engine::Vec2> places;
+    for (const engine::Ref<engine::Node>& button : game.Find("DialogueOptionsGroup")->Children()) {
+        if (button->IsActiveSelf()) places.push_back(test::Target(button).Centre().value());
+    }
+    ASSERT_EQ(places.size(), 2);
+    game.Click(places[1]);
+    game.Wait(1);
+
+    const ChoiceHabit habits[] = {
+        {"a double click answers the first list only", TwoLists, {{.twice = true}}, false, "丙"},
+        {"a choice 0.6 s after the last acts, where it is", TwoLists, {{}, {.after = 0.6f}}, true},
+        {"a quick choice elsewhere acts", TwoLists, {{}, {.option = 1, .after = 0.3f}}, true},
+        // A player's double click is slow enough for the choices to come up between its halves.
+        {"a double click that ends a line picks none of the choices it brings up",
+         LineThenList,
+         {{.option = -1, .after = 1}, {.after = 0.15f}},
+         false,
+         "甲"},
+        {"a choice 0.6 s after the line ends acts", LineThenList, {{.option = -1, .after = 1}, {.after = 0.6f}}, true},
+        {"a choice just after a click that missed it acts",
+         LineThenList,
+         {{.option = -1, .after = 1}, {.after = 1, .above = 50}, {.after = 0.3f, .above = 20}},
+         true},
+        {"a held second list still runs out into its last option",
+         R"([{"choices": [{"text": "甲"}, {"text": "乙"}], "time": 3},
+             {"choices": [{"text": "丙", "goto": "end"}, {"text": "丁"}], "time": 1},
+             {"do": {"class": "SetFlag", "flagName": "选完"}}])",
+         {{.twice = true}, {.option = -1, .after = 1.5f}},
+         true},
+    };
+    for (const ChoiceHabit& habit : habits) {
+        SCOPED_TRACE(habit.name);
+        GameFlag::Set("选完", false);
+        Play(habit.script);
+        game.Step();
+        for (const ChoiceHabit::Press& press : habit.presses) {
+            game.Wait(press.after);
+            if (press.option < 0 && !game.Find("WaitInput")) continue;
+            const engine::Vec2 point =
+                places[static_cast<size_t>(std::max(press.option, 0))] - engine::Vec2{0, press.above};
+            if (press.twice) {
+                game.DoubleClick(point);
+            } else {
+                game.Click(point);
+            }
+        }
+        game.Step(2);
+        EXPECT_EQ(GameFlag::Get("选完"), habit.answered);
+        if (habit.seen) {
+            EXPECT_TRUE(game.Sees(habit.seen));
+        }
+        // Ends whatever is left of the talk.
+        for (int press = 0; press < 3 && DialogueManager::IsAnyDialogueOpen(); ++press) {
+            game.Wait(1);
+            game.Click(places[0]);
+        }
+        game.Wait(1);
+        EXPECT_FALSE(DialogueManager::IsAnyDialogueOpen());
+    }
+}
+
 TEST_F(Dialogue, ConditionsReadWhatActionsWrote) {
     Play(R"([{"do": {"class": "SetFlag", "flagName": "否", "value": false}},
              {"do": {"class": "SetMetaFlag", "flagName": "通关"}},

@@ -1,5 +1,7 @@
 #include "world/dialogue/box/choice_list.h"
 
+#include "base/format.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/scene/node.h"
@@ -7,8 +9,29 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/pointer_events.h"
+#include "ui/screens/double_click.h"
 
 namespace world {
+namespace {
+
+/// A choice's button asks the double-click rule before it picks, so that the second half of a double click does not
+/// pick an option that its first half brought up: one of the next list, or one of the list that the click ending a
+/// line made way for. Every button is new, and so is its meaning, even where the same list comes back.
+std::function<bool(const engine::PointerEvent&)> AskBeforePicking(const engine::Ref<engine::Node>& button,
+                                                                  const std::string& text) {
+    return [text,
+            meaning = base::Format("对话选项「{}」#{}", text, button.InstanceId())](const engine::PointerEvent& event) {
+        const auto held = ui::DoubleClickRule::Ask(event, meaning);
+        if (!held) return true;
+        base::LogInfo(
+            "[对话] 点击被忽略：离上一下生效的点击（{}）才 {} 秒（不到 {} 秒），选项「{}」是它带出来的，算作连点的余波。",
+            held->firstMeaning, base::Decimals(held->secondsAfterFirst, 2), ui::DoubleClickSeconds, text);
+        return false;
+    };
+}
+
+}  // namespace
 
 void ChoiceList::VisitFields(engine::FieldVisitor& visit) {
     visit("optionsGroup", optionsGroup);
@@ -37,7 +60,9 @@ void ChoiceList::AddButton(int index, const std::string& text, const std::functi
     const auto* background = optionBackgrounds.empty() ? nullptr : optionBackgrounds[index % optionBackgrounds.size()];
     if (const auto image = button->Get<engine::Image>(); image && background) image->sprite = background;
     if (const auto label = button->GetInChildren<engine::Label>()) label->text = text;
-    button->Get<engine::Button>()->OnClick([onPick, index] { onPick(index); });
+    const engine::Ref<engine::Button> control = button->Get<engine::Button>();
+    control->acceptsClick = AskBeforePicking(button, text);
+    control->OnClick([onPick, index] { onPick(index); });
 }
 
 void ChoiceList::SetAlpha(float alpha) const {

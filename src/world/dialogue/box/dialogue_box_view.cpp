@@ -38,8 +38,9 @@ void SetShown(Ref<Node> node, bool shown) {
 }  // namespace
 
 void DialogueBoxView::OnPointerClick(const engine::PointerEvent& event) {
-    // The click that ends the talk can bring a panel under the pointer; its double click must not press that too.
-    ui::DoubleClickRule::Note(event, "对话：继续");
+    // The click that ends a line can bring choices, or after the talk a panel, under the pointer; its double click must
+    // not press those too. A click beside the choices moves nothing on, and the choice it missed takes the next one.
+    if (_saying) ui::DoubleClickRule::Note(event, "对话：继续");
     _anyKeyDown = true;
     if (skipOnInput) typewriter.Skip();
 }
@@ -89,6 +90,7 @@ void DialogueBoxView::Hide() {
     StopAllRoutines();
     typewriter.StopVoice();
     _hasStatement = false;
+    _saying = false;
     SetShown(subtitlesGroup, false);
     SetShown(waitInputIndicator, false);
     choices.Hide();
@@ -110,6 +112,7 @@ void DialogueBoxView::LogLayout() const {
 void DialogueBoxView::ShowStatement(const engine::SubtitlesRequest& request) {
     LogLayout();
     _hasStatement = true;
+    _saying = true;
     SetShown(subtitlesGroup, true);
     if (actorName) actorName->text = request.actor->ActorName();
     if (actorSpeech) {
@@ -130,6 +133,7 @@ engine::Routine DialogueBoxView::Subtitles(engine::Statement statement, Ref<Node
         if (!waitForInput) co_await typewriter.Delay(typewriter.subtitleDelays.finalDelay);
     }
     if (waitForInput) co_await WaitForClick();
+    _saying = false;
     SetShown(subtitlesGroup, false);
     goOn();
 }

@@ -54,6 +54,8 @@ private:
     engine::RoutineHandle _countdown;
     /// What the labels hold was said in this dialogue, and not in an earlier one.
     bool _hasStatement = false;
+    /// A line is being typed, spoken or waits for its click.
+    bool _saying = false;
     /// The box was clicked in this frame.
     bool _anyKeyDown = false;
 };
