@@ -73,8 +73,8 @@ void MeasurePeakMemory(Report& report) {
         Require(test::PlayerBot(game).PlayUntil(isOver), "the bot finishes the story");
         return Figures{PeakMegabytes()};
     });
-    report.AtMost("peak memory of a whole run, beyond an empty window", FigureAt(run, 0) - FigureAt(window, 0), 200,
-                  "MB");
+    report.MemoryAtMost("peak memory of a whole run, beyond an empty window", FigureAt(run, 0) - FigureAt(window, 0),
+                        200);
 }
 
 void MeasureGrowth(Report& report) {
@@ -86,7 +86,7 @@ void MeasureGrowth(Report& report) {
         Tour(game);
         return Figures{HeldMegabytes() - warm};
     });
-    report.AtMost("growth over 200 battles and 50 scene loads, once warm", FigureAt(growth, 0), 2, "MB");
+    report.MemoryAtMost("growth over 200 battles and 50 scene loads, once warm", FigureAt(growth, 0), 2);
 }
 
 }  // namespace bench
