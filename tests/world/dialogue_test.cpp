@@ -237,7 +237,7 @@ TEST_F(Dialogue, APictureThatReplacesAnotherDoesNotKeepTheOldOneInMemory) {
     Read();
     ASSERT_EQ(game.Find("StoryPicture")->Get<engine::Image>()->sprite->Name(), "结局");
     game.Wait(1);
-    EXPECT_EQ(uploadsToDraw(), 1);
+    EXPECT_EQ(uploadsToDraw(), 1) << "the new picture is read";
     EXPECT_EQ(uploadsToShow("Art/Story/开场"), 1) << "the picture that was replaced is read again";
     EXPECT_EQ(uploadsToShow("Art/Story/结局"), 0) << "one that was drawn lately and not put away stays";
 }
