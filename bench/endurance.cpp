@@ -44,7 +44,7 @@ void Tour(Game& game) {
 }  // namespace
 
 void MeasureBattleRate(Report& report) {
-    const double rate = InFreshProcess([] {
+    const Figures rate = InFreshProcess([] {
         test::TestCore game;
         devtools::RuntimeLogFile::Begin();
         const std::vector<battle::BattleRequest> battles = ShippedBattles();
@@ -54,16 +54,16 @@ void MeasureBattleRate(Report& report) {
         const double best = BestMilliseconds(20, {fightAll})[0];
         Require(devtools::RuntimeLogFile::IsOpen(), "the log file is written");
         return Figures{base::Count(battles) * 1000 / best};
-    })[0];
-    report.AtLeast("battles a second without a screen, log file on", rate, 500);
+    });
+    report.AtLeast("battles a second without a screen, log file on", FigureAt(rate, 0), 500);
 }
 
 void MeasurePeakMemory(Report& report) {
-    const double window = InFreshProcess([] {
+    const Figures window = InFreshProcess([] {
         const EmptyWindow opened;
         return Figures{PeakMegabytes()};
-    })[0];
-    const double run = InFreshProcess([] {
+    });
+    const Figures run = InFreshProcess([] {
         Game game;
         Game::DrawEvery(DrawingInterval);
         const auto isOver = [&] {
@@ -72,20 +72,21 @@ void MeasurePeakMemory(Report& report) {
         };
         Require(test::PlayerBot(game).PlayUntil(isOver), "the bot finishes the story");
         return Figures{PeakMegabytes()};
-    })[0];
-    report.AtMost("peak memory of a whole run, beyond an empty window", run - window, 200, "MB");
+    });
+    report.MemoryAtMost("peak memory of a whole run, beyond an empty window", FigureAt(run, 0) - FigureAt(window, 0),
+                        200);
 }
 
 void MeasureGrowth(Report& report) {
-    const double growth = InFreshProcess([] {
+    const Figures growth = InFreshProcess([] {
         Game game;
         Game::DrawEvery(DrawingInterval);
         Tour(game);
         const double warm = HeldMegabytes();
         Tour(game);
         return Figures{HeldMegabytes() - warm};
-    })[0];
-    report.AtMost("growth over 200 battles and 50 scene loads, once warm", growth, 2, "MB");
+    });
+    report.MemoryAtMost("growth over 200 battles and 50 scene loads, once warm", FigureAt(growth, 0), 2);
 }
 
 }  // namespace bench

@@ -116,7 +116,11 @@ void MeasureAcceleratedFrame(Report& report) {
         Renderer::Current().SetDrawing(true);
         return RaceBareSdl(game);
     });
-    if (times.empty()) return Report::Note("the accelerated frame is not measured: no display offers it");
+    if (times.empty()) {
+        // Checking that every figure can be taken, a missing one is a failure; a developer without a display is told.
+        Require(!IsMeasuringOnce(), "a display offers the accelerated renderer, if need be under xvfb-run");
+        return Report::Note("the accelerated frame is not measured: no display offers it");
+    }
     ReportRace(report, "busiest battle: frame against bare SDL, accelerated", times);
 }
 

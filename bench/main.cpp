@@ -30,7 +30,8 @@ bool IsGroup(std::string_view name) {
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> wanted(argv + 1, argv + argc);
-    // Each figure once, and only a figure that cannot be taken fails: for machines too busy to hold a time budget.
+    // Each figure once, and only a figure that cannot be taken or a missed memory budget fails: for machines too busy
+    // to hold a time budget.
     const bool once = std::erase(wanted, OnceOption) > 0;
     if (!std::ranges::all_of(wanted, IsGroup)) {
         fmt::print(stderr, "usage: velloran-bench [{}] [GROUP...]\ngroups:", OnceOption);
@@ -48,8 +49,10 @@ int main(int argc, char** argv) {
         if (const auto failure = base::Attempt([&] { group.measure(report); }))
             report.Failed(group.name, failure->message);
     }
-    if (once && report.Missed() > 0) {
-        fmt::print("budgets missed: {} (with {} that fails nothing)\n", report.Missed(), OnceOption);
+    // A time taken once on a busy machine says little; a memory figure says as much as ever.
+    if (const int forgiven = report.Missed() - report.MissedMemory(); once && forgiven > 0) {
+        fmt::print("budgets missed that fail nothing with {}: {}\n", OnceOption, forgiven);
     }
-    return report.Failures() == 0 && (once || report.Missed() == 0) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const int failing = once ? report.MissedMemory() : report.Missed();
+    return report.Failures() == 0 && failing == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

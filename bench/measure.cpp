@@ -41,6 +41,10 @@ void MeasureOnce() {
     measuringOnce = true;
 }
 
+bool IsMeasuringOnce() {
+    return measuringOnce;
+}
+
 double Milliseconds(const std::function<void()>& action) {
     const auto start = std::chrono::steady_clock::now();
     action();

@@ -20,6 +20,7 @@ double ProcessorMilliseconds(const std::function<void()>& action);
 /// From now on each measurement takes one fresh process instead of several: quick, for seeing that every figure can
 /// still be taken, but with times that may be far from the best.
 void MeasureOnce();
+bool IsMeasuringOnce();
 
 /// Runs each action `repeats` times, in turns so that all meet the same conditions, and answers each one's best time.
 Figures BestMilliseconds(int repeats, const std::vector<std::function<void()>>& actions);

@@ -14,6 +14,11 @@ void Report::AtLeast(std::string_view figure, double value, double budget, std::
     Add(value >= budget, figure, value, "at least", budget, unit);
 }
 
+void Report::MemoryAtMost(std::string_view figure, double megabytes, double budget) {
+    Add(megabytes <= budget, figure, megabytes, "at most", budget, "MB");
+    if (std::isfinite(megabytes) && megabytes > budget) ++_missedMemory;
+}
+
 void Report::Failed(std::string_view group, std::string_view reason) {
     ++_failures;
     fmt::print("FAILED  {}: {}\n", group, reason);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # usage: tools/bench.sh [--once] [GROUP...]    Prints each figure of speed and memory beside its budget; fails when one
-# is missed. With --once, each figure is taken once and fails only when it cannot be taken at all.
+# is missed. With --once, each figure is taken once and fails only when it cannot be taken at all or when memory is
+# over its budget.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/build.sh release velloran-bench

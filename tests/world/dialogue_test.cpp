@@ -7,6 +7,8 @@
 #include "engine/audio/audio.h"
 #include "engine/clock.h"
 #include "engine/dialogue_tree/controller.h"
+#include "engine/draw/frame_stats.h"
+#include "engine/draw/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
 #include "run/story/game_meta_flag.h"
@@ -309,6 +311,28 @@ TEST_F(Dialogue, APictureIsShownJustUnderTheTextAndDoesNotOutlastItsScene) {
     EXPECT_TRUE(game.Find("StoryPicture"));
     game.LoadScene("Elsewhere", "[]");
     EXPECT_FALSE(game.Find("StoryPicture"));
+}
+
+TEST_F(Dialogue, APictureThatReplacesAnotherDoesNotKeepTheOldOneInMemory) {
+    Play(R"([{"do": {"class": "SetImage", "targetName": "StoryPicture", "sprite": "Art/Story/开场"}}, {"say": "看"},
+             {"do": {"class": "SetImage", "targetName": "StoryPicture", "sprite": "Art/Story/结局"}}, {"say": "看"}])");
+    const auto uploadsToDraw = [&] {
+        game.Step();
+        engine::Renderer::Current().Capture();
+        return engine::FrameStats::Current().texturesUploaded;
+    };
+    const auto uploadsToShow = [&](const char* picture) {
+        game.Find("StoryPicture")->Get<engine::Image>()->sprite = engine::Assets::Load<engine::Sprite>(picture);
+        return uploadsToDraw();
+    };
+    game.Wait(1);
+    uploadsToDraw();
+    Read();
+    ASSERT_EQ(game.Find("StoryPicture")->Get<engine::Image>()->sprite->Name(), "结局");
+    game.Wait(1);
+    EXPECT_EQ(uploadsToDraw(), 1) << "the new picture is read";
+    EXPECT_EQ(uploadsToShow("Art/Story/开场"), 1) << "the picture that was replaced is read again";
+    EXPECT_EQ(uploadsToShow("Art/Story/结局"), 0) << "one that was drawn lately and not put away stays";
 }
 
 constexpr const char* BattleScript = R"([

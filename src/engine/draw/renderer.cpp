@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "engine/draw/device/render_device.h"
 #include "engine/draw/frame_stats.h"
+#include "engine/draw/sprite.h"
 #include "engine/draw/world_view.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -31,6 +32,10 @@ RenderDevice& Renderer::Device() {
     if (const Window* window = Window::Find()) return window->Device();
     if (!_spareDevice) _spareDevice = CreateSoftwareDevice(nullptr);
     return *_spareDevice;
+}
+
+void Renderer::Release(const Sprite& sprite) {
+    if (sprite.Pixels()) Device().ReleaseTexture(*sprite.Pixels());
 }
 
 const DrawList& Renderer::Compose() {

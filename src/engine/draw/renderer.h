@@ -7,6 +7,7 @@
 namespace engine {
 
 class RenderDevice;
+class Sprite;
 
 /// Puts each frame into the window: the world as the main camera sees it, then the canvases, then the immediate GUI.
 class Renderer final : public Service {
@@ -27,6 +28,9 @@ public:
     const DrawList& Compose();
     /// A picture of the game as it stands, in device pixels. It needs no window, and works while drawing is off.
     Bitmap Capture();
+    /// For a picture put away for good, which would otherwise stay with the device for a minute beside the one that
+    /// replaces it. Should it be drawn again after all, it is read again.
+    void Release(const Sprite& sprite);
 
 private:
     void Present() override;

@@ -49,6 +49,7 @@ public:
 
     void Show() override { SDL_RenderPresent(_renderer.get()); }
     void ReleaseTextures() override { _textures.Clear(); }
+    void ReleaseTexture(const Texture& texture) override { _textures.Release(texture.Id()); }
     bool HasVsync() const override { return (_info.flags & SDL_RENDERER_PRESENTVSYNC) != 0; }
 
 private:

@@ -17,6 +17,7 @@ public:
     virtual void Show() = 0;
 
     virtual void ReleaseTextures() = 0;
+    virtual void ReleaseTexture(const Texture& texture) = 0;
     /// Whether `Show` is meant to wait for the display.
     virtual bool HasVsync() const { return false; }
 };

@@ -35,6 +35,7 @@ public:
     }
 
     void ReleaseTextures() override { _textures.Clear(); }
+    void ReleaseTexture(const Texture& texture) override { _textures.Release(texture.Id()); }
 
 private:
     const Bitmap* Prepare(const DrawList::Batch& batch) {

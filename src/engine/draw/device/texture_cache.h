@@ -34,6 +34,11 @@ public:
         });
     }
 
+    /// Every level of the texture.
+    void Release(int textureId) {
+        std::erase_if(_entries, [&](const auto& entry) { return entry.first.first == textureId; });
+    }
+
     void Clear() { _entries.clear(); }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 #include "engine/assets/field_visitor.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/sprite.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/widgets/image.h"
@@ -62,9 +64,15 @@ Ref<Node> SetImage::FindTarget() const {
 void SetImage::GiveSprite(Node& picture) const {
     const Ref<engine::Image> image = picture.Get<engine::Image>();
     const Ref<engine::SpriteRenderer> renderer = picture.Get<engine::SpriteRenderer>();
-    if (image) image->sprite = sprite;
-    if (renderer) renderer->sprite = sprite;
     if (!image && !renderer) return Trace("目标上既没有 Image 也没有 SpriteRenderer，图片没有换。", LogLevel::Warning);
+    // A story picture or a whole floor's backdrop is large, and the one replaced is rarely seen again: held until
+    // it had gone a minute unused, it would double what the picture costs.
+    std::vector<const engine::Sprite*> replaced;
+    if (image) replaced.push_back(std::exchange(image->sprite, sprite));
+    if (renderer) replaced.push_back(std::exchange(renderer->sprite, sprite));
+    for (const engine::Sprite* old : replaced) {
+        if (old && old != sprite) engine::Renderer::Current().Release(*old);
+    }
     Trace(Format("已换图：Image={}　SpriteRenderer={}", image != nullptr, renderer != nullptr));
 }
 
