@@ -15,6 +15,8 @@
 #include "battle_screen/units/enemy_slot_view.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "ui/screens/double_click.h"
 
 namespace battle_screen {
 
@@ -173,6 +175,14 @@ void EnemyRow::BuildSlot(Ref<Combatant> enemy) {
     view->Bind(
         enemy, enemy->Owner().Get<battle::EnemyBrain>(),
         [this](Ref<EnemySlotView> clicked) { _hud.HandleEnemyClicked(clicked); }, _hud.Player());
+    if (view->targetButton) {
+        // Remembered, so that a card clicked just after an enemy is not taken for the tail of the click before.
+        view->targetButton->acceptsClick = [meaning =
+                                                "点敌人「" + node->Name() + "」"](const engine::PointerEvent& event) {
+            ui::DoubleClickRule::Note(event, meaning);
+            return true;
+        };
+    }
     _enemyViews.push_back(view);
 
     ApplyEnemyHudCanvasMetrics(*view);
