@@ -17,9 +17,10 @@ namespace ui {
 /// Real seconds within which a second click or tap belongs to the first, as a double click. The window library counts
 /// two clicks up to about half a second apart as one; a double tap is quicker still.
 inline constexpr double DoubleClickSeconds = 0.5;
-/// How far apart, on the logical screen, the two halves of a double click may land: about as far as a finger wobbles,
-/// and a little more than the window library's own 32 device pixels in a window smaller than 1920×1080 (a third more
-/// at 1280×720). Two things that a player presses one after the other lie further apart.
+/// How far apart, on the logical screen, the two halves of a double click may land: about as far as a finger wobbles.
+/// These are logical units, not the window library's 32 device pixels: as many in a 1920×1080 window or on a phone,
+/// about 21 pixels in a 1280×720 window. They grow and shrink with the controls, which are laid out in the same
+/// units, so two things that a player presses one after the other lie further apart at every window size.
 inline constexpr float DoubleClickRadius = 32;
 
 /// A press of something that a double click could press twice.
