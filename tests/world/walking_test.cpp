@@ -251,6 +251,7 @@ TEST(Prompt, OnlyTwoDeliberateTapsOnTheHandOpenTheShopAndLeaveIt) {
         ASSERT_TRUE(hand);
         habit.press(game, *hand);
         game.Step();
+        if (&habit == &habits[0]) game.Screenshot("shop_after_a_double_tap");
         EXPECT_EQ(static_cast<bool>(encounters::ShopTemplatePanel::Instance()), !habit.left);
         EXPECT_EQ(static_cast<bool>(game.Find("商店")), !habit.left) << "the shop is spent only by leaving it";
         EXPECT_THAT(game.log.Problems(), testing::IsEmpty());
