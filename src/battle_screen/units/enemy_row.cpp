@@ -176,11 +176,13 @@ void EnemyRow::BuildSlot(Ref<Combatant> enemy) {
         enemy, enemy->Owner().Get<battle::EnemyBrain>(),
         [this](Ref<EnemySlotView> clicked) { _hud.HandleEnemyClicked(clicked); }, _hud.Player());
     if (view->targetButton) {
-        // Remembered, so that a card clicked just after an enemy is not taken for the tail of the click before.
-        view->targetButton->acceptsClick = [meaning =
-                                                "点敌人「" + node->Name() + "」"](const engine::PointerEvent& event) {
-            ui::DoubleClickRule::Note(event, meaning);
-            return true;
+        // A picker's row may lie over an enemy; and a card clicked just after an enemy is not the tail of an earlier
+        // click on the card.
+        view->targetButton->acceptsClick = [hud = &_hud, meaning = "点敌人「" + node->Name() +
+                                                                   "」"](const engine::PointerEvent& event) {
+            const auto held = ui::DoubleClickRule::Ask(event, meaning);
+            if (held) hud->Info(ui::HeldPressLine(meaning, *held, "上一下按的是别的东西"));
+            return !held;
         };
     }
     _enemyViews.push_back(view);
