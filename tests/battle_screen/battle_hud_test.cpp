@@ -15,6 +15,7 @@
 #include "run/state/run_state.h"
 #include "ui/hooks/run_save_hook.h"
 #include "ui/manager/ui_manager.h"
+#include "ui/screens/double_click.h"
 
 namespace battle_screen {
 namespace {
@@ -155,6 +156,8 @@ TEST(BattleHud, APressSoonAfterTheTurnBeganIsTheTailOfTheOneThatEndedTheLast) {
              {Finger, 2, 1, 3},
          }) {
         SCOPED_TRACE(base::Format("{} presses {} s apart, by finger {}", count, apart, pointing == Finger));
+        // The last fight's presses lie further back than a battle takes to come up on a floor.
+        game.Wait(ui::DoubleClickSeconds);
         game.StartBattle(Against(300));
         for (int press = 0; press < count; ++press) {
             if (press > 0) game.Wait(apart);

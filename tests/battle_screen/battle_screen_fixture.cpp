@@ -68,7 +68,6 @@ void BattleScreenDriver::StartBattle(const BattlePlan& plan) {
     EXPECT_TRUE(_launcher->Begin(&request));
     EXPECT_TRUE(StepUntil([&] { return Hud() && Hud()->IsFullyShown() && Hud()->Fight() == _launcher->Fight(); }));
     Settle();
-    Wait(ui::DoubleClickSeconds);
 }
 
 void BattleScreenDriver::Settle() {

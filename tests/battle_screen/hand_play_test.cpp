@@ -10,6 +10,7 @@
 #include "rules/buffs/buff_container.h"
 #include "rules/cyber/cyber_part_info.h"
 #include "support/core/test_battle.h"
+#include "ui/screens/double_click.h"
 
 namespace battle_screen {
 namespace {
@@ -39,6 +40,11 @@ protected:
 
     bool ByMouse() const { return GetParam() == Pointer::Mouse; }
     void Click(const Target& target) { ByMouse() ? game->Click(target) : game->Tap(target); }
+    void DoubleClick(const Target& target) {
+        if (ByMouse()) return game->DoubleClick(target);
+        game->Tap(target);
+        game->Tap(target);
+    }
     void Hold(const Target& target) { ByMouse() ? game->Press(target) : game->TouchDown(target); }
     void MoveTo(const Target& target) { ByMouse() ? game->DragTo(target) : game->TouchMove(target); }
     void LetGo() { ByMouse() ? game->Release() : game->TouchUp(); }
@@ -90,6 +96,7 @@ TEST_P(HandPlay, AClickedAttackWaitsForAnEnemy) {
     Start({"敲键盘", "推诿"});
     Click(game->Card("敲键盘"));
     EXPECT_EQ(game->Hint(), "「敲键盘」：点一个敌人作为目标（再点一次这张牌取消）。");
+    game->Wait(ui::DoubleClickSeconds);
     Click(game->Card("敲键盘"));
     EXPECT_EQ(game->Hint(), "");
     Click(game->Slot(0));
@@ -100,6 +107,25 @@ TEST_P(HandPlay, AClickedAttackWaitsForAnEnemy) {
     Click(game->Slot(1));
     EXPECT_EQ(EnemyHealth(1), 24);
     EXPECT_EQ(game->Deck().Energy(), 2);
+}
+
+TEST_P(HandPlay, ADoubleClickOnACardOpensItsPickerOrSelectsItOnce) {
+    Start({"销毁记录", "敲键盘", "优化+"});
+    const rules::CardPtr discarded = test::NewCard("推诿");
+    game->Deck().AddToHandFromEffect(discarded);
+    game->Deck().DiscardFromHand(discarded);
+    game->Settle();
+    for (const char* card : {"销毁记录", "优化"}) {
+        SCOPED_TRACE(card);
+        DoubleClick(game->Card(card));
+        EXPECT_TRUE(game->Find("HandPicker"));
+        game->Wait(ui::DoubleClickSeconds);
+        Click("HandPicker/Cancel");
+    }
+    DoubleClick(game->Card("敲键盘"));
+    EXPECT_EQ(game->Hint(), "「敲键盘」：点一个敌人作为目标（再点一次这张牌取消）。");
+    Click(game->Slot(0));
+    EXPECT_EQ(EnemyHealth(0), 24);
 }
 
 TEST_P(HandPlay, ASelectionIsVoidOnceAnotherCardTakesItsWidget) {
@@ -188,6 +214,7 @@ TEST_P(HandPlay, TheHandPickerListsTheOtherCards) {
     Click(game->Card("销毁记录"));
     EXPECT_EQ(game->TextOf("Hand_0"), "敲键盘+（1 费）");
     EXPECT_FALSE(game->Find("Hand_1"));
+    game->Wait(ui::DoubleClickSeconds);
     Click(game->Card("销毁记录"));
     EXPECT_FALSE(game->Find("HandPicker"));
 

@@ -65,6 +65,12 @@ public:
             "", "", RunState::DeckInstances(), 2, {}, "", [this](const rules::CardPtr&) { ++picked; }, CountClosed());
     }
 
+    /// A picker of three pages and more.
+    void OpenLargePicker() {
+        while (RunState::DeckInstances().size() < 80) RunState::AddCard(test::NewCard("心流"));
+        OpenPicker();
+    }
+
     std::vector<Ref<engine::Button>> Cards(std::string_view page) const { return CardsIn(page); }
 
     /// A point of the canvas, from its centre.
@@ -117,6 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
             [](DoubleClicks& test) { test.OpenForge(); },
             {NextPage(0, Double)},
             [](const DoubleClicks& test) { EXPECT_THAT(test.game.TextOf("页码"), testing::StartsWith("第 3/3 页")); }},
+        Habit{"NextPageOfALargePickerThreeTimesASecond",
+              [](DoubleClicks& test) { test.OpenLargePicker(); },
+              {NextPage(), NextPage(0.3f)},
+              [](const DoubleClicks& test) {
+                  const Ref<engine::Node> shown = test.game.Find("第3页");
+                  EXPECT_TRUE(shown && shown->IsActive());
+              }},
         Habit{"AShelfCardSoonAfterTheShopOpenedByItself",
               [](DoubleClicks&) {
                   ShopTemplatePanel::TryOpen({{test::LoadCard("甩锅"), 50}, {test::LoadCard("秒回"), 80}}, {}, {});

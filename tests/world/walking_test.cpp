@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "documents/inbox/mail_inbox.h"
 #include "encounters/pickers/boss_relic_panel.h"
+#include "encounters/shop/shelf/shop_template_panel.h"
 #include "engine/assets/assets.h"
 #include "engine/clock.h"
 #include "engine/dialogue_tree/tree.h"
@@ -218,6 +219,43 @@ TEST(Prompt, SomeoneToTalkToGoesBeforeTheExitByKeyAndByButton) {
         game.Wait(0.5f);
     }
     EXPECT_TRUE(game.WalkUntil(Key::D, [&] { return game.Sees("交互进入下一层"); }));
+}
+
+// On a phone the hand button is the way into a shop, and the shop's 离开 lies where the button was.
+TEST(Prompt, OnlyTwoDeliberateTapsOnTheHandOpenTheShopAndLeaveIt) {
+    const struct {
+        const char* name;
+        void (*press)(TestFloor&, Vec2);
+        bool left;
+    } habits[] = {
+        {"a double tap",
+         [](TestFloor& game, Vec2 hand) {
+             game.Tap(hand);
+             game.Tap(hand);
+         },
+         false},
+        {"a double click", [](TestFloor& game, Vec2 hand) { game.DoubleClick(hand); }, false},
+        {"two taps a second apart",
+         [](TestFloor& game, Vec2 hand) {
+             game.Tap(hand);
+             game.Wait(1);
+             game.Tap(hand);
+         },
+         true},
+    };
+    for (const auto& habit : habits) {
+        SCOPED_TRACE(habit.name);
+        TestFloor game;
+        game.Enter(R"({"name": "商店", "template": "Templates/商店", "position": [3.5, -1.6]})");
+        const std::optional<Vec2> hand = test::Target("Inter").ReachablePoint();
+        ASSERT_TRUE(hand);
+        habit.press(game, *hand);
+        game.Step();
+        if (&habit == &habits[0]) game.Screenshot("shop_after_a_double_tap");
+        EXPECT_EQ(static_cast<bool>(encounters::ShopTemplatePanel::Instance()), !habit.left);
+        EXPECT_EQ(static_cast<bool>(game.Find("商店")), !habit.left) << "the shop is spent only by leaving it";
+        EXPECT_THAT(game.log.Problems(), testing::IsEmpty());
+    }
 }
 
 TEST(Prompt, TheBubbleStaysOnTheCanvas) {

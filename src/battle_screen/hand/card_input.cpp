@@ -12,6 +12,7 @@
 #include "battle_screen/units/enemy_slot_view.h"
 #include "engine/scene/node.h"
 #include "rules/cards/card_instance.h"
+#include "ui/screens/double_click.h"
 
 namespace battle_screen {
 
@@ -86,6 +87,27 @@ bool CardInput::AcceptsClick(Ref<CardView> view) const {
                          actor ? actor->Name() : "无", fight.IsPlayerTurn()));
     }
     return fight.IsPlayerTurn();
+}
+
+bool CardInput::AcceptsPointerClick(Ref<CardView> view, const engine::PointerEvent& event) const {
+    if (!view) return true;
+    const auto held = ui::DoubleClickRule::Ask(event, ClickMeaning(*view));
+    if (held) _hud.Info(ui::HeldPressLine("手牌点击", *held, "再点会撤回上一下刚打开或选中的"));
+    return !held;
+}
+
+std::string CardInput::ClickMeaning(const CardView& view) const {
+    const CardPtr& card = view.Card();
+    if (!card) return Format("空的{}", view.Name());
+    // A click that toggles means something else once it has toggled, so that a double click toggles once.
+    std::string_view does = "点";
+    switch (card->Targeting()) {
+        case TargetMode::HandCard:
+        case TargetMode::DiscardCard: does = _side.cardPicker.IsOpenFor(card) ? "收起选牌" : "打开选牌"; break;
+        case TargetMode::SingleEnemy: does = _side.selection.PendingCard().Get() == &view ? "取消选中" : "选中"; break;
+        default: break;
+    }
+    return Format("{}「{}」（{}）", does, card->DisplayNameWithUpgrade(), view.Name());
 }
 
 void CardInput::ToggleCardPicker(const CardPtr& card) {
@@ -198,6 +220,9 @@ void CardInput::HandleCardDropped(Ref<CardView> view, const engine::PointerEvent
     view->SetDisplayedValue(_hud.Deck()->GetDisplayValue(card));
     // Losing the window's focus is not the player's choice to let go.
     if (pointer.cancelled || !IsBattleRunning()) return;
+    // A drop acts as a click does: a picker that it opens takes no double click's tail, nor is a click soon after
+    // the tail of a click before the drag.
+    ui::DoubleClickRule::Note(pointer, Format("放下「{}」", card->DisplayNameWithUpgrade()));
     if (!_hud.Fight()->IsPlayerTurn()) return _hud.SetHint("现在不是你的回合。");
 
     switch (card->Targeting()) {

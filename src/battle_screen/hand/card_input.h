@@ -20,6 +20,9 @@ public:
     CardInput(HudContext& hud, HandSide& side) : _hud(hud), _side(side) {}
 
     void HandleCardClicked(engine::Ref<CardView> view);
+    /// Asked before a click of the pointer on a card of the hand acts: false for the second half of a double click,
+    /// which would take back what its first half opened or selected.
+    bool AcceptsPointerClick(engine::Ref<CardView> view, const engine::PointerEvent& event) const;
     void HandleCardPressed(engine::Ref<CardView> view);
     void HandleCardLongPressed(engine::Ref<CardView> view);
     void HandleCardLongPressEnded();
@@ -30,6 +33,8 @@ public:
 private:
     bool IsBattleRunning() const;
     bool AcceptsClick(engine::Ref<CardView> view) const;
+    /// What a click on the card would do now, as the double-click rule compares it.
+    std::string ClickMeaning(const CardView& view) const;
     void ToggleCardPicker(const rules::CardPtr& card);
     void AskForCard(const rules::CardPtr& card);
     void ToggleSelection(engine::Ref<CardView> view);

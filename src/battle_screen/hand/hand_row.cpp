@@ -15,6 +15,7 @@
 #include "battle_screen/screen/hud_layout.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/button.h"
 #include "rules/cards/card_instance.h"
 #include "rules/cards/text/card_display_resolver.h"
 
@@ -95,6 +96,8 @@ void HandRow::BindView(CardView& view, const CardPtr& card, int index) {
     CardInput* input = &_side.input;
     view.Bind(card, index, card && _hud.Deck()->CanPlayCard(card),
               std::bind_front(&CardInput::HandleCardClicked, input));
+    if (view.playButton)
+        view.playButton->acceptsClick = std::bind_front(&CardInput::AcceptsPointerClick, input, Ref<CardView>(&view));
     ShowCurrentNumbers(view);
     view.SetDropHandler(std::bind_front(&CardInput::HandleCardDropped, input));
     view.SetDragHandler(std::bind_front(&CardInput::HandleCardDragged, input));

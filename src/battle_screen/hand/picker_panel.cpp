@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "battle_screen/hand/hand_row.h"
 #include "battle_screen/screen/hint_plate.h"
@@ -10,6 +11,7 @@
 #include "engine/assets/assets.h"
 #include "engine/widgets/builders.h"
 #include "ui/buttons/usable_look.h"
+#include "ui/screens/double_click.h"
 
 namespace battle_screen {
 
@@ -67,7 +69,20 @@ PickerPanel::PickerPanel(HudContext& hud, const HandRow& hand, const Design& des
     PickerWidgets::SetPickerButtonLabel(_cancel, "取消");
     _cancel->targetGraphic->color = CancelButtonColor;
     _cancel->OnClick(design.cancelled);
+    for (const Ref<Button>& button : _rows) AskBeforeClick(*button);
+    AskBeforeClick(*_cancel);
     Hide();
+}
+
+void PickerPanel::AskBeforeClick(Button& button) {
+    // The picker opens under the pointer that clicked its card: the second half of a double click must not pick a row.
+    // The screen's context lives as long as its widgets.
+    button.acceptsClick = [hud = &_hud,
+                           meaning = _panel->Name() + "/" + button.Owner().Name()](const engine::PointerEvent& event) {
+        const auto held = ui::DoubleClickRule::Ask(event, meaning);
+        if (held) hud->Info(ui::HeldPressLine(base::Format("「{}」点击", meaning), *held, "上一下按的是别的东西"));
+        return !held;
+    };
 }
 
 void PickerPanel::BuildTitle(std::string text) {

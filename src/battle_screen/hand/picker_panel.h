@@ -39,6 +39,7 @@ public:
 
 private:
     void BuildTitle(std::string text);
+    void AskBeforeClick(engine::Button& button);
     void LayoutRows(int shownRows);
 
     HudContext& _hud;

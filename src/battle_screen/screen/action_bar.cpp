@@ -51,10 +51,7 @@ bool ActionBar::AcceptsEndTurnPress(const engine::PointerEvent& event) const {
     // Not a fault: a double click whose first half has just ended the last turn. Ending this one too would throw
     // away a hand the player has not seen.
     if (held) {
-        _hud.Info(
-            base::Format("结束回合被忽略：离上一下生效的点击才 {} 秒（不到 {} 秒），上一下按的不是这一回合的结束回合，"
-                         "算作连点的余波。",
-                         base::Decimals(held->secondsAfterFirst, 2), ui::DoubleClickSeconds));
+        _hud.Info(ui::HeldPressLine("结束回合", *held, "上一下按的不是这一回合的结束回合"));
     }
     return !held;
 }

@@ -15,6 +15,8 @@
 #include "battle_screen/units/enemy_slot_view.h"
 #include "engine/assets/field_visitor.h"
 #include "engine/scene/node.h"
+#include "engine/widgets/button.h"
+#include "ui/screens/double_click.h"
 
 namespace battle_screen {
 
@@ -173,6 +175,16 @@ void EnemyRow::BuildSlot(Ref<Combatant> enemy) {
     view->Bind(
         enemy, enemy->Owner().Get<battle::EnemyBrain>(),
         [this](Ref<EnemySlotView> clicked) { _hud.HandleEnemyClicked(clicked); }, _hud.Player());
+    if (view->targetButton) {
+        // A picker's row may lie over an enemy; and a card clicked just after an enemy is not the tail of an earlier
+        // click on the card.
+        view->targetButton->acceptsClick = [hud = &_hud, meaning = "点敌人「" + node->Name() +
+                                                                   "」"](const engine::PointerEvent& event) {
+            const auto held = ui::DoubleClickRule::Ask(event, meaning);
+            if (held) hud->Info(ui::HeldPressLine(meaning, *held, "上一下按的是别的东西"));
+            return !held;
+        };
+    }
     _enemyViews.push_back(view);
 
     ApplyEnemyHudCanvasMetrics(*view);

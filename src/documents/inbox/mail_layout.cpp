@@ -2,6 +2,7 @@
 
 #include "documents/inbox/mail_art.h"
 #include "engine/widgets/layout.h"
+#include "ui/screens/double_click.h"
 
 namespace documents {
 namespace {
@@ -110,6 +111,8 @@ MailIcon BuildIcon(Ref<Node> parent, const MailArt& art) {
     icon.root = &face->Owner();
     icon.group = icon.root->Add<CanvasGroup>();
     icon.button = AddPointerButton(face, IconStates);
+    // Remembered, so that what the inbox brings under the pointer does not take the second half of a double click.
+    ui::DoubleClickRule::AskBeforeClick(*icon.button, "邮箱图标", "[邮箱] ");
     icon.badgeImage =
         MakeImage(icon.root, "UnreadBadge", place::At(anchor::TopRight, anchor::Centre, {-6, 8}, MailIcon::BadgeSize),
                   MailIcon::BadgeColor, art.circleSprite.get());

@@ -28,9 +28,8 @@ std::function<bool(const engine::PointerEvent&)> AskFor(std::string_view logTag,
         if (!control) return true;
         const auto held = ui::DoubleClickRule::Ask(event, DoubleClickGuard::MeaningOf(*control));
         if (!held) return true;
-        base::LogInfo(
-            "{} 点击被忽略：离上一下生效的点击才 {} 秒（不到 {} 秒），指针下的「{}」已不是上一下按的那件事，算作连点的余波。",
-            logTag, base::Decimals(held->secondsAfterFirst, 2), ui::DoubleClickSeconds, control->Name());
+        base::LogInfo("{}", ui::HeldPressLine(base::Format("{} 点击", logTag), *held,
+                                              base::Format("指针下的「{}」已不是上一下按的那件事", control->Name())));
         return false;
     };
 }

@@ -103,11 +103,16 @@ void CardPickerPanel::BuildPage(const CardPage& page, bool faces) {
             faces ? BuildFaceSlot(node, i, cell) : BuildTextSlot(node, i, TextSlotPosition(cell), TextSlotSize, 24);
         ShowUsable(_slots[i].button, bool(_slots[i].face), _state.IsEligible(i));
     }
-    MakePageButtons(node, page, DoneButtonY, [this](int pageIndex) { ShowPage(pageIndex); });
 }
 
-void CardPickerPanel::ShowPage(int pageIndex) const {
+void CardPickerPanel::ShowPage(int pageIndex) {
     for (int i = 0; i < base::Count(_pages); ++i) _pages[i]->SetActive(i == pageIndex);
+    // One row of page buttons, built anew for each page, so that 下一页 does the same thing on every page and takes a
+    // quick second click; the cards keep a page of their own each.
+    if (!_pageButtons) _pageButtons = MakePage(Root(), "翻页");
+    ClearPage(_pageButtons);
+    MakePageButtons(_pageButtons, ResolveRemovePage(base::Count(_cards), CardGrid::MaxCardsDrawn, pageIndex),
+                    DoneButtonY, [this](int target) { ShowPage(target); });
 }
 
 bool CardPickerPanel::ProbeFaces() {

@@ -60,7 +60,7 @@ private:
     engine::Ref<battle_screen::CardView> MakeBoundFace(engine::Ref<engine::Node> page, int index);
 
     void BindFace(battle_screen::CardView& face, int index) const;
-    void ShowPage(int pageIndex) const;
+    void ShowPage(int pageIndex);
     void ShowPicked(int index);
     void RefreshProgress();
 
@@ -70,6 +70,8 @@ private:
     std::string _pickedLabel;
     CardGrid _grid;
     std::vector<engine::Ref<engine::Node>> _pages;
+    /// 上一页 and 下一页 of the page shown.
+    engine::Ref<engine::Node> _pageButtons;
     /// One for each card.
     std::vector<Slot> _slots;
     engine::Ref<engine::Label> _summary;

@@ -1,6 +1,9 @@
 #include "ui/screens/double_click.h"
 
+#include "base/format.h"
+#include "base/log.h"
 #include "engine/clock.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/pointer_events.h"
 
 namespace ui {
@@ -16,6 +19,11 @@ bool IsEchoOf(const ControlPress& first, const ControlPress& next) {
     return IsSecondHalf(first, next) && next.meaning != first.meaning;
 }
 
+std::string HeldPressLine(std::string_view what, const HeldPress& held, std::string_view why) {
+    return base::Format("{}被忽略：离上一下生效的点击才 {} 秒（不到 {} 秒），{}，算作连点的余波。", what,
+                        base::Decimals(held.secondsAfterFirst, 2), DoubleClickSeconds, why);
+}
+
 std::optional<HeldPress> DoubleClickRule::Ask(const engine::PointerEvent& event, std::string meaning) {
     ControlPress press{engine::Clock::RealTime(), event.position, event.button, std::move(meaning)};
     std::optional<ControlPress>& last = Last();
@@ -26,6 +34,16 @@ std::optional<HeldPress> DoubleClickRule::Ask(const engine::PointerEvent& event,
 
 void DoubleClickRule::Note(const engine::PointerEvent& event, std::string meaning) {
     Last() = ControlPress{engine::Clock::RealTime(), event.position, event.button, std::move(meaning)};
+}
+
+void DoubleClickRule::AskBeforeClick(engine::Button& button, std::string meaning, std::string_view logTag) {
+    button.acceptsClick = [meaning = std::move(meaning), logTag](const engine::PointerEvent& event) {
+        const auto held = Ask(event, meaning);
+        if (held)
+            base::LogInfo("{}",
+                          HeldPressLine(base::Format("{}点击「{}」", logTag, meaning), *held, "上一下按的是别的东西"));
+        return !held;
+    };
 }
 
 void DoubleClickRule::ResetStatics() {

@@ -2,21 +2,25 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/geometry.h"
 #include "engine/input/key.h"
 
 namespace engine {
+class Button;
 struct PointerEvent;
-}
+}  // namespace engine
 
 namespace ui {
 
 /// Real seconds within which a second click or tap belongs to the first, as a double click. The window library counts
 /// two clicks up to about half a second apart as one; a double tap is quicker still.
 inline constexpr double DoubleClickSeconds = 0.5;
-/// How far apart, on the logical screen, the two halves of a double click may land. The window library allows 32
-/// pixels, about as far as a finger wobbles; two things that a player presses one after the other lie further apart.
+/// How far apart, on the logical screen, the two halves of a double click may land: about as far as a finger wobbles.
+/// These are logical units, not the window library's 32 device pixels: as many in a 1920×1080 window or on a phone,
+/// about 21 pixels in a 1280×720 window. They grow and shrink with the controls, which are laid out in the same
+/// units, so two things that a player presses one after the other lie further apart at every window size.
 inline constexpr float DoubleClickRadius = 32;
 
 /// A press of something that a double click could press twice.
@@ -47,6 +51,10 @@ struct HeldPress {
     std::string firstMeaning;
 };
 
+/// The line that a held press leaves in the log: `what` names what was not pressed ("结束回合", "[选牌面板] 点击") and
+/// `why` why the press counts as the tail of a double click.
+std::string HeldPressLine(std::string_view what, const HeldPress& held, std::string_view why);
+
 /// The game's one answer to "is this the echo of a double click?". Whatever a double click could press twice (the
 /// overlays' buttons and cards, 结束回合, a dialogue's choices) asks it just before it acts, and the dialogue box tells
 /// it of the clicks that move a line on; presses of anything else are not remembered, so a panel that a key or a
@@ -61,6 +69,10 @@ public:
     /// that what it brings under the pointer (the spoils after a boss's last words) does not take its second half.
     static void Note(const engine::PointerEvent& event, std::string meaning);
     static void ResetStatics();
+
+    /// Makes a click of the pointer on `button` ask first, as a press that would do `meaning`, for a control that
+    /// means the same whenever it can be pressed; a held click leaves a line under `logTag`.
+    static void AskBeforeClick(engine::Button& button, std::string meaning, std::string_view logTag);
 
 private:
     static std::optional<ControlPress>& Last();

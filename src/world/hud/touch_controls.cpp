@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
+#include "ui/screens/double_click.h"
 #include "world/hud/map_hud_state.h"
 #include "world/player/map_interaction.h"
 #include "world/player/map_player_mover.h"
@@ -80,6 +81,9 @@ void MapTouchControls::BindInteractButton(Ref<Node> copy) {
         return Warn(
             base::Format("交互按钮「{}」上没有 Button 组件 —— 按钮点不了（键盘 E 仍可用）。", InteractNodeName));
     button->Clicked.Clear();
+    // What the tap opens (a shop's 离开, a talk, the lift's relics) comes under the finger; its second half must not
+    // press that, nor open again what the first half of a double click on 离开 has just closed.
+    ui::DoubleClickRule::AskBeforeClick(*button, "地图交互键", MapHudRules::LogTag);
     button->OnClick([self = Ref<MapTouchControls>(this)] {
         if (self && !self->IsBlocked() && self->_interaction) self->_interaction->PressInteract();
     });
@@ -130,6 +134,12 @@ void MapTouchControls::Push() {
 void HoldButton::Bind(Ref<MapTouchControls> owner, int direction) {
     _controls = owner;
     _direction = direction;
+}
+
+void HoldButton::OnPointerDown(const engine::PointerEvent& event) {
+    // Walking into a monster opens a battle under the finger.
+    ui::DoubleClickRule::Note(event, _direction < 0 ? "地图：向左走" : "地图：向右走");
+    Report(true);
 }
 
 void HoldButton::Report(bool held) {

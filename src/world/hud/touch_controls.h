@@ -79,7 +79,7 @@ class HoldButton final : public engine::Component,
 public:
     void Bind(engine::Ref<MapTouchControls> owner, int direction);
 
-    void OnPointerDown(const engine::PointerEvent&) override { Report(true); }
+    void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent&) override { Report(false); }
     void OnPointerExit(const engine::PointerEvent&) override { Report(false); }
 
