@@ -128,6 +128,18 @@ TEST_P(HandPlay, ADoubleClickOnACardOpensItsPickerOrSelectsItOnce) {
     EXPECT_EQ(EnemyHealth(0), 24);
 }
 
+TEST_P(HandPlay, ACardLetGoWhereItCannotBePlayedTakesTheNextClickAtOnce) {
+    Start({"敲键盘", "推诿"});
+    const Vec2 home = *Target(game->Card("敲键盘")).Centre();
+    Hold(game->Card("敲键盘"));
+    MoveTo(home + Vec2{0, 40});
+    MoveTo(home + Vec2{0, 10});
+    LetGo();
+    EXPECT_EQ(game->Hint(), "「敲键盘」需要拖到一个敌人身上才能打出。");
+    Click(game->Card("敲键盘"));
+    EXPECT_EQ(game->Hint(), "「敲键盘」：点一个敌人作为目标（再点一次这张牌取消）。");
+}
+
 TEST_P(HandPlay, ASelectionIsVoidOnceAnotherCardTakesItsWidget) {
     Start({"敲键盘", "敲键盘"});
     Click("手牌_0");

@@ -220,50 +220,56 @@ void CardInput::HandleCardDropped(Ref<CardView> view, const engine::PointerEvent
     view->SetDisplayedValue(_hud.Deck()->GetDisplayValue(card));
     // Losing the window's focus is not the player's choice to let go.
     if (pointer.cancelled || !IsBattleRunning()) return;
-    // A drop acts as a click does: a picker that it opens takes no double click's tail, nor is a click soon after
-    // the tail of a click before the drag.
-    ui::DoubleClickRule::Note(pointer, Format("放下「{}」", card->DisplayNameWithUpgrade()));
     if (!_hud.Fight()->IsPlayerTurn()) return _hud.SetHint("现在不是你的回合。");
 
+    bool acted = true;
     switch (card->Targeting()) {
-        case TargetMode::Part: return DropPartCard(card, pointer.position);
+        case TargetMode::Part: acted = DropPartCard(card, pointer.position); break;
         case TargetMode::HandCard:
-        case TargetMode::DiscardCard: return AskForCard(card);
-        case TargetMode::SingleEnemy: return DropOnEnemy(card, pointer.position);
-        default: return DropInPlayZone(card, pointer.position);
+        case TargetMode::DiscardCard: AskForCard(card); break;
+        case TargetMode::SingleEnemy: acted = DropOnEnemy(card, pointer.position); break;
+        default: acted = DropInPlayZone(card, pointer.position); break;
     }
+    // A drop that acted counts as a click: a picker that it opens takes no double click's tail, nor is a click soon
+    // after it the tail of a click before the drag. A refused drop changed nothing, so the card takes the next click.
+    if (acted) ui::DoubleClickRule::Note(pointer, Format("放下「{}」", card->DisplayNameWithUpgrade()));
 }
 
-void CardInput::DropPartCard(const CardPtr& card, Vec2 position) {
+bool CardInput::DropPartCard(const CardPtr& card, Vec2 position) {
     _side.selection.ClearSelection();
     if (!_side.playZone.IsInsidePlayZone(position)) {
-        return _hud.SetHint(DragToCentreHint(card->DisplayNameWithUpgrade()));
+        _hud.SetHint(DragToCentreHint(card->DisplayNameWithUpgrade()));
+        return false;
     }
     _side.partPicker.OpenPartPicker(card);
+    return true;
 }
 
-void CardInput::DropOnEnemy(const CardPtr& card, Vec2 position) {
+bool CardInput::DropOnEnemy(const CardPtr& card, Vec2 position) {
     const std::string name = card->DisplayNameWithUpgrade();
     const Ref<EnemySlotView> enemy = FindEnemyUnder(position);
     if (!enemy) {
         _hud.SetHint(Format("「{}」需要拖到一个敌人身上才能打出。", name));
-        return _hud.Info(
+        _hud.Info(
             Format("出牌被拒：「{}」需要目标，但松手位置 {} 底下没有活着的敌人槽位。", name, DescribePoint(position)));
+        return false;
     }
     const Ref<Node> target = enemy->Target();
     _hud.Info(Format("拖拽出牌：「{}」→ {}", name, DescribeTarget(target)));
     if (!OfferPartChoice(card, target)) _side.player.TryPlay({card, target});
+    return true;
 }
 
-void CardInput::DropInPlayZone(const CardPtr& card, Vec2 position) {
+bool CardInput::DropInPlayZone(const CardPtr& card, Vec2 position) {
     const std::string name = card->DisplayNameWithUpgrade();
     if (!_side.playZone.IsInsidePlayZone(position)) {
         _hud.SetHint(DragToCentreHint(name));
-        return _hud.Info(
-            Format("出牌被拒：「{}」不需要目标，但松手位置 {} 不在出牌区里。", name, DescribePoint(position)));
+        _hud.Info(Format("出牌被拒：「{}」不需要目标，但松手位置 {} 不在出牌区里。", name, DescribePoint(position)));
+        return false;
     }
     _hud.Info(Format("拖拽出牌：「{}」→ 出牌区", name));
     if (!OfferPartChoice(card, {})) _side.player.TryPlay({card});
+    return true;
 }
 
 bool CardInput::OfferPartChoice(const CardPtr& card, Ref<Node> target) {

@@ -41,9 +41,10 @@ private:
     void ExplainZoneCard(const rules::CardPtr& card);
     void HintCannotPlayNow(const rules::CardPtr& card);
 
-    void DropPartCard(const rules::CardPtr& card, engine::Vec2 position);
-    void DropOnEnemy(const rules::CardPtr& card, engine::Vec2 position);
-    void DropInPlayZone(const rules::CardPtr& card, engine::Vec2 position);
+    /// Each tells whether the drop acted: played the card or opened a picker, rather than being refused with a hint.
+    bool DropPartCard(const rules::CardPtr& card, engine::Vec2 position);
+    bool DropOnEnemy(const rules::CardPtr& card, engine::Vec2 position);
+    bool DropInPlayZone(const rules::CardPtr& card, engine::Vec2 position);
     /// True when the card has a part to choose, and the picker has taken the play over.
     bool OfferPartChoice(const rules::CardPtr& card, engine::Ref<engine::Node> target);
     engine::Ref<EnemySlotView> FindEnemyUnder(engine::Vec2 screenPosition) const;

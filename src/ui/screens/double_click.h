@@ -56,9 +56,10 @@ struct HeldPress {
 std::string HeldPressLine(std::string_view what, const HeldPress& held, std::string_view why);
 
 /// The game's one answer to "is this the echo of a double click?". Whatever a double click could press twice (the
-/// overlays' buttons and cards, 结束回合, a dialogue's choices) asks it just before it acts, and the dialogue box tells
-/// it of the clicks that move a line on; presses of anything else are not remembered, so a panel that a key or a
-/// battle's end opened takes its first click.
+/// overlays' buttons and cards, 结束回合, a dialogue's choices, the map's interact button and the inbox's icon, the
+/// hand's cards, its pickers' rows and the enemies' slots) asks it just before it acts; the walking arrows, a card's
+/// drop that acted and the dialogue box's clicks that move a line on only tell it of their presses. Keys are not
+/// remembered, so a panel that a key or a battle's end opened takes its first click.
 class DoubleClickRule {
 public:
     /// Answers whether this press, of a control that would do `meaning`, is an echo (see `IsEchoOf`) of the last press
