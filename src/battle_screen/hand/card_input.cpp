@@ -91,8 +91,11 @@ bool CardInput::AcceptsClick(Ref<CardView> view) const {
 
 bool CardInput::AcceptsPointerClick(Ref<CardView> view, const engine::PointerEvent& event) const {
     if (!view) return true;
-    const auto held = ui::DoubleClickRule::Ask(event, ClickMeaning(*view));
-    if (held) _hud.Info(ui::HeldPressLine("手牌点击", *held, "再点会撤回上一下刚打开或选中的"));
+    const std::string meaning = ClickMeaning(*view);
+    const auto held = ui::DoubleClickRule::Ask(event, meaning);
+    if (held) {
+        _hud.Info(ui::HeldPressLine("手牌点击", *held, Format("这一下会{}，上一下是{}", meaning, held->firstMeaning)));
+    }
     return !held;
 }
 

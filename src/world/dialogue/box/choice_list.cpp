@@ -24,9 +24,8 @@ std::function<bool(const engine::PointerEvent&)> AskBeforePicking(const engine::
             meaning = base::Format("对话选项「{}」#{}", text, button.InstanceId())](const engine::PointerEvent& event) {
         const auto held = ui::DoubleClickRule::Ask(event, meaning);
         if (!held) return true;
-        base::LogInfo(
-            "[对话] 点击被忽略：离上一下生效的点击（{}）才 {} 秒（不到 {} 秒），选项「{}」是它带出来的，算作连点的余波。",
-            held->firstMeaning, base::Decimals(held->secondsAfterFirst, 2), ui::DoubleClickSeconds, text);
+        base::LogInfo(ui::HeldPressLine("[对话] 点击", *held,
+                                        base::Format("选项「{}」是上一下（{}）带出来的", text, held->firstMeaning)));
         return false;
     };
 }
