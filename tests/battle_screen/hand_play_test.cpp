@@ -269,6 +269,37 @@ TEST_P(HandPlay, OnlyAnUpgradedRetrieveAsksAndItsPickerStaysOnTheScreen) {
     EXPECT_EQ(game->Deck().DiscardPileCount(), 18);
 }
 
+TEST_P(HandPlay, EveryCardOfALongDiscardPileCanBeTakenBackPageByPage) {
+    Start({"优化+"});
+    for (int i = 0; i < 25; ++i) {
+        const rules::CardPtr card = test::NewCard(i == 12 ? "掀桌" : "防御性工作+");
+        game->Deck().AddToHandFromEffect(card);
+        game->Deck().DiscardFromHand(card);
+    }
+    game->Settle();
+    Click(game->Card("优化"));
+    EXPECT_EQ(game->TextOf("HandPicker/Page"), "第 1/3 页");
+    EXPECT_FALSE(CanPick("HandPicker/PreviousPage"));
+    const float height = game->Find("HandPicker")->transform.size.y;
+
+    // A quick second 下一页 turns the page again, and the last page keeps the panel and its buttons where they were.
+    Click("HandPicker/NextPage");
+    Click("HandPicker/NextPage");
+    EXPECT_EQ(game->TextOf("HandPicker/Page"), "第 3/3 页");
+    EXPECT_TRUE(game->Find("Hand_6"));
+    EXPECT_FALSE(game->Find("Hand_7"));
+    EXPECT_FALSE(CanPick("HandPicker/NextPage"));
+    EXPECT_EQ(game->Find("HandPicker")->transform.size.y, height);
+
+    Click("HandPicker/PreviousPage");
+    EXPECT_EQ(game->TextOf("HandPicker/Page"), "第 2/3 页");
+    EXPECT_EQ(game->TextOf("Hand_3"), "掀桌（3 费）");
+    Screenshot("discard_picker_second_page");
+    Click("Hand_3");
+    EXPECT_TRUE(game->Card("掀桌"));
+    EXPECT_EQ(game->Deck().DiscardPileCount(), 24);
+}
+
 TEST_P(HandPlay, ALongPressEnlargesEvenAnUnaffordableCardAndPlaysNothing) {
     Start({"敲键盘", "掀桌", "破冰"});
     game->Deck().SetEnergy(1);
@@ -311,7 +342,7 @@ TEST_P(HandPlay, EveryCardOfAFullHandShowsItsCost) {
 }
 
 TEST(HandLook, DragsAndPickersFitEveryWindow) {
-    for (const test::WindowSize size : {test::WindowSize{1280, 720}, {2400, 1080}}) {
+    for (const test::WindowSize size : {test::WindowSize{1280, 720}, {1920, 1080}, {2400, 1080}}) {
         test::BattlePlan plan;
         plan.enemies = {"发财树", "续命咖啡", "网线蟒"};
         plan.deck = {"敲键盘", "推诿", "销毁记录", "义体装配", "优化+"};

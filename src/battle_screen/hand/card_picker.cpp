@@ -19,7 +19,7 @@ PickerPanel& CardPicker::EnsureHandPicker() {
                                               .title = "选择一张手牌",
                                               .rowPrefix = "Hand_",
                                               .maxRows = HandPickerMaxRows,
-                                              .picked = [this](int row) { HandleHandPicked(row); },
+                                              .picked = [this](int choice) { HandleHandPicked(choice); },
                                               .cancelled = [this] { CloseHandPicker(); }});
 }
 
@@ -32,7 +32,7 @@ void CardPicker::OpenCardPicker(CardPtr card, bool fromDiscard) {
     _handChoices.clear();
     std::vector<PickerPanel::Choice> rows;
     for (const CardPtr& choice : fromDiscard ? deck->DiscardPile() : deck->Hand()) {
-        if (!choice || choice == card || base::Count(rows) == HandPickerMaxRows) continue;
+        if (!choice || choice == card) continue;
         _handChoices.push_back(choice);
         rows.push_back(
             {Format("{}（{} 费）", choice->DisplayNameWithUpgrade(), deck->GetCurrentCost(choice)),
@@ -43,9 +43,9 @@ void CardPicker::OpenCardPicker(CardPtr card, bool fromDiscard) {
 
     _handPickCard = card;
     EnsureHandPicker().Show((fromDiscard ? "选择要从弃牌堆取回的牌：" : "选择要消耗的手牌：") + card->DisplayName(),
-                            rows);
-    _hud.Info(
-        Format("打开选牌面板（{}）：「{}」（可选 {}/{}）", SourceName(), card->DisplayName(), choosable, rows.size()));
+                            std::move(rows));
+    _hud.Info(Format("打开选牌面板（{}）：「{}」（可选 {}/{}）", SourceName(), card->DisplayName(), choosable,
+                     _handChoices.size()));
 }
 
 void CardPicker::HandleNothingToChoose(const CardPtr& card, const rules::CardPlayContext& probe) {
@@ -69,8 +69,9 @@ void CardPicker::CloseHandPicker() {
     if (_panel) _panel->Hide();
 }
 
-void CardPicker::HandleHandPicked(int row) {
-    const CardPtr chosen = row < base::Count(_handChoices) ? _handChoices[static_cast<size_t>(row)] : nullptr;
+void CardPicker::HandleHandPicked(int choice) {
+    const CardPtr chosen =
+        choice >= 0 && choice < base::Count(_handChoices) ? _handChoices[static_cast<size_t>(choice)] : nullptr;
     battle::CardPlay play{_handPickCard};
     CloseHandPicker();
     if (!chosen || !play.card) return;

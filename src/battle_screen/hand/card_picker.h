@@ -10,6 +10,7 @@ namespace battle_screen {
 /// Asks which card of the hand or of the discard pile a card is to work on, and then plays it.
 class CardPicker {
 public:
+    /// Rows of the picker, as many as a full hand. A longer discard pile is shown a page at a time.
     static constexpr int HandPickerMaxRows = 10;
 
     CardPicker(HudContext& hud, HandSide& side) : _hud(hud), _side(side) {}
@@ -25,7 +26,8 @@ private:
     void OpenCardPicker(rules::CardPtr card, bool fromDiscard);
     PickerPanel& EnsureHandPicker();
     void HandleNothingToChoose(const rules::CardPtr& card, const rules::CardPlayContext& probe);
-    void HandleHandPicked(int row);
+    /// `choice` indexes `_handChoices`, whichever page showed it.
+    void HandleHandPicked(int choice);
     const char* SourceName() const;
 
     HudContext& _hud;

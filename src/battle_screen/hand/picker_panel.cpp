@@ -1,6 +1,7 @@
 #include "battle_screen/hand/picker_panel.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/format.h"
 #include "base/numbers.h"
@@ -11,12 +12,14 @@
 #include "engine/assets/assets.h"
 #include "engine/widgets/builders.h"
 #include "ui/buttons/usable_look.h"
+#include "ui/lists/paging.h"
 #include "ui/screens/double_click.h"
 
 namespace battle_screen {
 
 using engine::Button;
 using engine::Color;
+using engine::Node;
 using engine::Ref;
 namespace place = engine::place;
 
@@ -31,10 +34,16 @@ constexpr int TitleFontSize = 24;
 constexpr engine::Vec2 TitleSize{560, 52};
 /// The title and the cancel button.
 constexpr int FixedRows = 2;
+/// 上一页, the page's number and 下一页 share a row.
+constexpr engine::Vec2 PageButtonSize{92, 48};
+constexpr float PageButtonX = 92;
+constexpr engine::Vec2 PageLabelSize{92, 48};
+constexpr int PageFontSize = 20;
 
 constexpr Color PanelColor{0.05f, 0.06f, 0.09f, 0.94f};
 constexpr Color TitleColor = Color::FromBytes(0xff, 0xc8, 0x57);
 constexpr Color CancelButtonColor{0.42f, 0.2f, 0.27f, 0.98f};
+constexpr Color PageLabelColor{0.78f, 0.8f, 0.86f, 1};
 
 /// A panel that would cover the hand moves up, as far as the screen lets it.
 float PanelCentreY(float height, float handTop, float screenTop) {
@@ -49,7 +58,8 @@ void FillRow(Button& row, const PickerPanel::Choice& choice) {
 
 }  // namespace
 
-PickerPanel::PickerPanel(HudContext& hud, const HandRow& hand, const Design& design) : _hud(hud), _hand(hand) {
+PickerPanel::PickerPanel(HudContext& hud, const HandRow& hand, const Design& design)
+    : _hud(hud), _hand(hand), _picked(design.picked) {
     const auto backdrop = MakeImage(&_hud.Root(), design.name, place::Centred({}, {}), PanelColor);
     backdrop->pointerTarget = true;
     _panel = &backdrop->Owner();
@@ -63,13 +73,17 @@ PickerPanel::PickerPanel(HudContext& hud, const HandRow& hand, const Design& des
 
     for (int row = 0; row < design.maxRows; ++row) {
         _rows.push_back(widgets.MakePickerButton(_panel, design.rowPrefix + std::to_string(row), 0));
-        _rows.back()->OnClick(std::bind_front(design.picked, row));
+        _rows.back()->OnClick([this, row] { HandleRowClicked(row); });
     }
+    BuildPageRow();
     _cancel = widgets.MakePickerButton(_panel, "Cancel", 0);
     PickerWidgets::SetPickerButtonLabel(_cancel, "取消");
     _cancel->targetGraphic->color = CancelButtonColor;
     _cancel->OnClick(design.cancelled);
     for (const Ref<Button>& button : _rows) AskBeforeClick(*button);
+    // Each of the two turns the page the same way whichever page is shown, so a quick second press turns it again.
+    AskBeforeClick(*_previousPage);
+    AskBeforeClick(*_nextPage);
     AskBeforeClick(*_cancel);
     Hide();
 }
@@ -99,27 +113,79 @@ void PickerPanel::BuildTitle(std::string text) {
     fit->plate = banner;
 }
 
+void PickerPanel::BuildPageRow() {
+    const PickerWidgets& widgets = _hud.Widgets();
+    const auto makeButton = [&](std::string name, const char* caption, float x, int step) {
+        const Ref<Button> button = widgets.MakePickerButton(_panel, std::move(name), 0);
+        button->Owner().transform.position.x = x;
+        button->Owner().transform.size = PageButtonSize;
+        PickerWidgets::SetPickerButtonLabel(button, caption);
+        button->OnClick([this, step] { ShowPage(_page + step); });
+        return button;
+    };
+    _previousPage = makeButton("PreviousPage", "上一页", -PageButtonX, -1);
+    _pageLabel = widgets.MakePickerLabel(_panel, "Page", "", PageFontSize, {}, false);
+    _pageLabel->Owner().transform.size = PageLabelSize;
+    _pageLabel->color = PageLabelColor;
+    _nextPage = makeButton("NextPage", "下一页", PageButtonX, 1);
+}
+
 int PickerPanel::CountChoosable(const std::vector<Choice>& choices) {
     return static_cast<int>(std::ranges::count_if(choices, &Choice::choosable));
 }
 
-void PickerPanel::Show(std::string title, const std::vector<Choice>& choices) {
+void PickerPanel::Show(std::string title, std::vector<Choice> choices) {
     _title->text = std::move(title);
-    for (size_t i = 0; i < _rows.size(); ++i) {
-        _rows[i]->Owner().SetActive(i < choices.size());
-        if (i < choices.size()) FillRow(*_rows[i], choices[i]);
-    }
-    LayoutRows(std::min(base::Count(choices), base::Count(_rows)));
+    _choices = std::move(choices);
+    ShowPage(0);
     _panel->SetAsLastSibling();
     _panel->SetActive(true);
+}
+
+void PickerPanel::ShowPage(int page) {
+    const int perPage = PerPage();
+    const ui::CardPage shown = ui::ResolveRemovePage(base::Count(_choices), perPage, page);
+    _page = shown.page;
+    for (int row = 0; row < base::Count(_rows); ++row) {
+        const int choice = shown.start + row;
+        _rows[row]->Owner().SetActive(row < perPage && choice < shown.end);
+        if (row < perPage && choice < shown.end) FillRow(*_rows[row], _choices[choice]);
+    }
+
+    const bool paged = shown.totalPages > 1;
+    for (const Ref<Node>& part : PageRow()) part->SetActive(paged);
+    _pageLabel->text = base::Format("第 {}/{} 页", shown.page + 1, shown.totalPages);
+    ui::UsableLook::Apply(*_previousPage, shown.HasPrevious());
+    ui::UsableLook::Apply(*_nextPage, shown.HasNext());
+    LayoutRows(paged ? perPage : shown.end - shown.start, paged);
+}
+
+int PickerPanel::PerPage() const {
+    const int rows = base::Count(_rows);
+    // The page buttons take the place of a row, so that a paged panel is no taller than a full list of rows.
+    return base::Count(_choices) <= rows ? rows : std::max(1, rows - 1);
+}
+
+std::array<Ref<Node>, 3> PickerPanel::PageRow() const {
+    return {&_previousPage->Owner(), &_pageLabel->Owner(), &_nextPage->Owner()};
+}
+
+void PickerPanel::HandleRowClicked(int row) const {
+    // A row stands for the entry that the page shown puts there.
+    const ui::CardPage shown = ui::ResolveRemovePage(base::Count(_choices), PerPage(), _page);
+    const int choice = shown.start + row;
+    if (row < 0 || choice >= shown.end) return;
+    // Choosing may close the panel, and it touches nothing of it afterwards.
+    const std::function<void(int)> picked = _picked;
+    if (picked) picked(choice);
 }
 
 void PickerPanel::Hide() {
     if (_panel) _panel->SetActive(false);
 }
 
-void PickerPanel::LayoutRows(int shownRows) {
-    const int rowCount = shownRows + FixedRows;
+void PickerPanel::LayoutRows(int shownRows, bool paged) {
+    const int rowCount = shownRows + FixedRows + (paged ? 1 : 0);
     const float height = PickerPanelHeight(rowCount);
     const engine::Rect screen = _hud.Root().LocalRect();
     _panel->transform.size = {PickerWidth, height};
@@ -127,6 +193,8 @@ void PickerPanel::LayoutRows(int shownRows) {
     int row = 0;
     _banner->transform.position.y = PickerRowY(row++, rowCount);
     for (const Ref<Button>& button : _rows) button->Owner().transform.position.y = PickerRowY(row++, rowCount);
+    const float pageRowY = PickerRowY(rowCount - 2, rowCount);
+    for (const Ref<Node>& part : PageRow()) part->transform.position.y = pageRowY;
     _cancel->Owner().transform.position.y = PickerRowY(rowCount - 1, rowCount);
 }
 

@@ -65,7 +65,7 @@ Vec2 ForgeCardPosition(int place) {
             ForgeFirstRowY - ForgeStepY * static_cast<float>(row)};
 }
 
-std::string PageText(const CardPage& page, int count) {
+std::string PageText(const ui::CardPage& page, int count) {
     if (page.totalPages == 1) return base::Format("共 {0} 张可升级", count);
     return base::Format("第 {0}/{1} 页（第 {2}~{3} 张 / 共 {4} 张可升级）", page.page + 1, page.totalPages,
                         page.start + 1, page.end, count);
@@ -105,7 +105,7 @@ void BuildForgeGrid(CampfirePanel& panel, Ref<Node> grid, const rules::CardList&
         return;
     }
     const int count = base::Count(candidates);
-    const CardPage page = ResolveRemovePage(count, ForgePerPage, pageIndex);
+    const ui::CardPage page = ui::ResolveRemovePage(count, ForgePerPage, pageIndex);
     Overlay::MakeText(grid, "页码", {0, -350}, {1100, 34}, 22, PageText(page, count), PanelInk::Hint);
     for (int i = page.start; i < page.end; ++i) {
         const rules::CardPtr& card = candidates[i];

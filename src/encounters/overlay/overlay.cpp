@@ -175,7 +175,7 @@ Overlay::TextButton Overlay::MakeButton(Ref<Node> parent, const std::string& lab
     return {AddButton(image, std::move(onClick), ButtonStates), image, caption};
 }
 
-void Overlay::MakePageButtons(Ref<Node> parent, const CardPage& page, float y,
+void Overlay::MakePageButtons(Ref<Node> parent, const ui::CardPage& page, float y,
                               const std::function<void(int)>& turnTo) const {
     if (page.totalPages < 2) return;
     const auto add = [&](const char* label, float x, int target, bool usable) {

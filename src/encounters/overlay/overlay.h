@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "encounters/overlay/double_click_guard.h"
-#include "encounters/overlay/paging.h"
 #include "encounters/overlay/player_freeze.h"
 #include "engine/widgets/builders.h"
+#include "ui/lists/paging.h"
 
 namespace encounters {
 
@@ -84,7 +84,7 @@ public:
                           engine::Vec2 size, engine::Color fallbackColor, Callback onClick,
                           std::optional<float> fontSize = {}) const;
     /// "上一页" and "下一页" at this height, unless the page is the only one.
-    void MakePageButtons(engine::Ref<engine::Node> parent, const CardPage& page, float y,
+    void MakePageButtons(engine::Ref<engine::Node> parent, const ui::CardPage& page, float y,
                          const std::function<void(int pageIndex)>& turnTo) const;
 
     // Both put the log tag in front.

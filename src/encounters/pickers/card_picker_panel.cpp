@@ -89,12 +89,12 @@ void CardPickerPanel::BuildPages() {
     _grid = LayoutCardGrid(count);
     _slots.resize(_cards.size());
     for (int start = 0; start < count; start += CardGrid::MaxCardsDrawn) {
-        BuildPage(ResolveRemovePage(count, CardGrid::MaxCardsDrawn, base::Count(_pages)), faces);
+        BuildPage(ui::ResolveRemovePage(count, CardGrid::MaxCardsDrawn, base::Count(_pages)), faces);
     }
     ShowPage(0);
 }
 
-void CardPickerPanel::BuildPage(const CardPage& page, bool faces) {
+void CardPickerPanel::BuildPage(const ui::CardPage& page, bool faces) {
     const Ref<Node> node = _pages.emplace_back(MakePage(Root(), base::Format("第{}页", page.page + 1)));
     for (int i = page.start; i < page.end; ++i) {
         if (!_cards[i]) continue;
@@ -111,7 +111,7 @@ void CardPickerPanel::ShowPage(int pageIndex) {
     // quick second click; the cards keep a page of their own each.
     if (!_pageButtons) _pageButtons = MakePage(Root(), "翻页");
     ClearPage(_pageButtons);
-    MakePageButtons(_pageButtons, ResolveRemovePage(base::Count(_cards), CardGrid::MaxCardsDrawn, pageIndex),
+    MakePageButtons(_pageButtons, ui::ResolveRemovePage(base::Count(_cards), CardGrid::MaxCardsDrawn, pageIndex),
                     DoneButtonY, [this](int target) { ShowPage(target); });
 }
 

@@ -50,7 +50,7 @@ private:
 
     void BuildUi(const std::string& title, const std::string& hint);
     void BuildPages();
-    void BuildPage(const CardPage& page, bool faces);
+    void BuildPage(const ui::CardPage& page, bool faces);
     bool ProbeFaces();
     // `index` counts among all the cards, `cell` from the start of the page.
     Slot BuildFaceSlot(engine::Ref<engine::Node> page, int index, int cell);

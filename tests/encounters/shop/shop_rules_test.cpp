@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "encounters/overlay/paging.h"
 #include "encounters/shop/plain/shop_layout.h"
 #include "encounters/shop/shelf/shelf_rules.h"
 #include "encounters/shop/shelf/shop_info_area.h"
+#include "ui/lists/paging.h"
 
 namespace encounters {
 namespace {
@@ -19,11 +19,11 @@ void ExpectClearOfEachOther(const std::vector<NamedBox>& boxes) {
 }
 
 TEST(ShopPaging, ThePageIsKeptInsideTheList) {
-    EXPECT_EQ(ResolveRemovePage(0, 14, 3), (CardPage{0, 0, 0, 1}));
-    EXPECT_EQ(ResolveRemovePage(30, 14, -2), (CardPage{0, 0, 14, 3}));
-    EXPECT_EQ(ResolveRemovePage(30, 14, 9), (CardPage{2, 28, 30, 3}));
-    EXPECT_EQ(ResolveRemovePage(28, 14, 2), (CardPage{1, 14, 28, 2}));
-    EXPECT_EQ(ResolveRemovePage(3, 0, 1), (CardPage{1, 1, 2, 3}));
+    EXPECT_EQ(ui::ResolveRemovePage(0, 14, 3), (ui::CardPage{0, 0, 0, 1}));
+    EXPECT_EQ(ui::ResolveRemovePage(30, 14, -2), (ui::CardPage{0, 0, 14, 3}));
+    EXPECT_EQ(ui::ResolveRemovePage(30, 14, 9), (ui::CardPage{2, 28, 30, 3}));
+    EXPECT_EQ(ui::ResolveRemovePage(28, 14, 2), (ui::CardPage{1, 14, 28, 2}));
+    EXPECT_EQ(ui::ResolveRemovePage(3, 0, 1), (ui::CardPage{1, 1, 2, 3}));
 }
 
 TEST(ShopLayout, LongRowsCloseUpAndAFullStockFitsWithoutOverlap) {

@@ -46,7 +46,7 @@ void EndStep(const ShopWidgets& step) {
     container->SetActive(true);
 }
 
-std::string RemoveTitle(const CardPage& page, int cardCount) {
+std::string RemoveTitle(const ui::CardPage& page, int cardCount) {
     if (cardCount == 0) return shop_text::RemovePickerTitle;
     return Format("{}\u3000第 {}/{} 页（第 {}~{} 张 / 共 {} 张）", shop_text::RemovePickerTitle, page.page + 1,
                   page.totalPages, page.start + 1, page.end, cardCount);
@@ -56,8 +56,8 @@ std::string RemoveTitle(const CardPage& page, int cardCount) {
 
 void ShowRemoveStep(const ShopWidgets& step, int page, const std::function<void(rules::CardPtr)>& choose) {
     const rules::CardList& deck = run::RunState::DeckInstances();
-    const CardPage shown =
-        ResolveRemovePage(base::Count(deck), ShopLayout::RemoveColumns * ShopLayout::RemoveRowsPerPage, page);
+    const ui::CardPage shown =
+        ui::ResolveRemovePage(base::Count(deck), ShopLayout::RemoveColumns * ShopLayout::RemoveRowsPerPage, page);
 
     BeginStep(step, RemoveTitle(shown, base::Count(deck)), ShopLayout::RemoveCell(shown.end - shown.start - 1));
     for (int i = shown.start; i < shown.end; ++i) {

@@ -1,8 +1,8 @@
-#include "encounters/overlay/paging.h"
+#include "ui/lists/paging.h"
 
 #include <algorithm>
 
-namespace encounters {
+namespace ui {
 
 CardPage ResolveRemovePage(int cardCount, int perPage, int page) {
     perPage = std::max(1, perPage);
@@ -14,4 +14,4 @@ CardPage ResolveRemovePage(int cardCount, int perPage, int page) {
         .page = page, .start = start, .end = start + std::min(perPage, cardCount - start), .totalPages = lastPage + 1};
 }
 
-}  // namespace encounters
+}  // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace encounters {
+namespace ui {
 
 /// One page of a list of cards.
 struct CardPage {
@@ -19,4 +19,4 @@ struct CardPage {
 /// The existing page nearest to `page`; an empty list has one empty page. Every list of cards turns its pages by it.
 CardPage ResolveRemovePage(int cardCount, int perPage, int page);
 
-}  // namespace encounters
+}  // namespace ui
