@@ -456,6 +456,16 @@ TEST_F(Continue, AnOfferThatCouldNeverBeShownAgainIsLeftOutOfTheNextSave) {
         EXPECT_TRUE(SaveSystem::Instance()->SaveCurrent());
         EXPECT_FALSE(Slot().runState.openOffers);
     }
+
+    Relaunch();
+    base::WriteFile(
+        SlotFile(),
+        WithOpenOffers(onDisk, R"({"shop":{"key":"Floor1::商店","goods":[{"kind":2,"part":1,"price":80}]}})"));
+    Choose("继续委托");
+    Step(3);
+    EXPECT_TRUE(encounters::ShopTemplatePanel::Instance()) << "a shop that is on the floor opens again";
+    EXPECT_TRUE(SaveSystem::Instance()->SaveCurrent());
+    EXPECT_TRUE(Slot().runState.openOffers);
 }
 
 TEST_F(Continue, IsRefusedWithoutTheRegistry) {
