@@ -1,5 +1,6 @@
 #include "run/state/run_snapshot.h"
 
+#include "base/format.h"
 #include "battle/enemies/monster_pool.h"
 #include "battle/launch/battle_setup.h"
 #include "engine/assets/records.h"
@@ -173,6 +174,34 @@ TEST_F(SavedRun, WhatWasOnOfferComesBackLessWhatCannotBeFound) {
     EXPECT_EQ(engine::ToJson(RunState::Capture()), saved);
     RunState::Reset();
     EXPECT_FALSE(OpenOffers::Reward() || OpenOffers::Shop());
+}
+
+TEST_F(SavedRun, AFaultInWhatWasOnOfferLeavesOutOnlyTheOffers) {
+    for (const char* offers : {"5", R"({"reward": [1]})", R"({"reward": {"cards": [{"cardId": 7}]}})",
+                               R"({"shop": {"key": "Floor2::商店", "goods": [{"kind": "card"}]}})",
+                               R"({"campfire": {"key": "Floor2::充电桩", "healAmount": 0.5}})"}) {
+        SCOPED_TRACE(offers);
+        EXPECT_EQ(
+            Restore(base::Format(R"({{"hasRun": true, "gold": 77, "openOffers": {}, "relics": ["lunch"]}})", offers)),
+            0);
+        EXPECT_EQ(RunState::Gold(), 77);
+        EXPECT_THAT(RunState::OwnedRelics(), ElementsAre(lunch)) << "what follows the offers is read too";
+        EXPECT_FALSE(OpenOffers::Reward() || OpenOffers::Shop() || OpenOffers::Campfire());
+    }
+}
+
+TEST_F(SavedRun, ARewardWithNothingLeftToShowIsLeftOut) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"("cards": [{"cardId": "?"}, {"cardId": "?"}], "relicId": "lunch")", false},
+        {R"("tier": 1, "gold": 30)", false},
+        {R"("cards": [{"cardId": "?"}], "relicId": "lunch", "cardTaken": true)", true},
+        {R"("cards": [{"cardId": "?"}, {"cardId": "card"}])", true},
+    };
+    for (const auto& [reward, kept] : cases) {
+        SCOPED_TRACE(reward);
+        Restore(base::Format(R"({{"openOffers": {{"reward": {{{}}}}}}})", reward));
+        EXPECT_EQ(OpenOffers::Reward().has_value(), kept);
+    }
 }
 
 TEST(ContinuePoint, TrimsItsTextsAndIsEmptyWithoutThem) {

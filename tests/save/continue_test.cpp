@@ -1,5 +1,6 @@
 #include "encounters/campfire/campfire_panel.h"
 #include "encounters/rewards/reward_panel.h"
+#include "encounters/shop/shelf/shop_template_panel.h"
 #include "engine/assets/assets.h"
 #include "engine/draw/sprite.h"
 #include "engine/draw/sprite_renderer.h"
@@ -267,16 +268,18 @@ std::vector<std::string> OfferedCards() {
     return texts;
 }
 
-/// What an older build wrote: the run without anything on offer.
-std::string WithoutOpenOffers(std::string json) {
-    const size_t start = json.find(R"(,"openOffers":)");
+/// The saved run with its record of what was on offer replaced by `block`; without one, as an older build wrote it.
+std::string WithOpenOffers(std::string json, std::string_view block = {}) {
+    constexpr std::string_view Member = R"(,"openOffers":)";
+    const size_t start = json.find(Member);
     if (start == std::string::npos) return json;
-    size_t end = start + std::string_view(R"(,"openOffers":)").size();
+    size_t end = start + Member.size();
     for (int depth = 0; end < json.size(); ++end) {
         depth += json[end] == '{' ? 1 : json[end] == '}' ? -1 : 0;
         if (depth == 0 && (json[end] == '}' || json.compare(end, 4, "null") == 0)) break;
     }
-    json.erase(start, end - start + (json.compare(end, 4, "null") == 0 ? 4 : 1));
+    json.replace(start, end - start + (json.compare(end, 4, "null") == 0 ? 4 : 1),
+                 block.empty() ? "" : base::Format("{}{}", Member, block));
     return json;
 }
 
@@ -374,7 +377,7 @@ TEST_F(Continue, AQuitInsideTheChargingPostBringsItBackUntilItIsUsed) {
 TEST_F(Continue, ASaveFromBeforeOffersWereKeptLoadsAsItDid) {
     Fight("Near");
     WinBattle();
-    base::WriteFile(SlotFile(), WithoutOpenOffers(base::ReadFile(SlotFile())));
+    base::WriteFile(SlotFile(), WithOpenOffers(base::ReadFile(SlotFile())));
     ASSERT_THAT(base::ReadFile(SlotFile()), testing::Not(HasSubstr("openOffers")));
 
     Relaunch();
@@ -384,6 +387,85 @@ TEST_F(Continue, ASaveFromBeforeOffersWereKeptLoadsAsItDid) {
     EXPECT_FALSE(encounters::RewardPanel::Instance());
     EXPECT_FALSE(Find("Near"));
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// Once cost the whole slot: the save before the battle came back from the backup, or nothing at all without one.
+TEST_F(Continue, ADamagedRecordOfWhatWasOnOfferCostsOnlyTheOffers) {
+    Fight("Near");
+    WinBattle();
+    ASSERT_TRUE(encounters::RewardPanel::Instance());
+    const int gold = RunState::Gold();
+    const std::string onDisk = base::ReadFile(SlotFile());
+    const std::string backup = base::ReadFile(SlotFile("slot.json.bak"));
+    const std::pair<std::string_view, const char*> cases[] = {
+        {"5", "（应当是一个对象）"},
+        {R"({"reward":5})", "（reward 应当是一个对象）"},
+        {R"({"reward":{"tier":0,"cards":[{"cardId":7}]}})", "（reward.cards[0].cardId 应当是 字符串）"},
+        {R"({"shop":{"key":"Floor1::Shop","goods":{"kind":0}}})", "（shop.goods 应当是一个数组）"},
+        {R"({"campfire":{"key":"Floor1::充电桩","healAmount":1e99}})", "（campfire.healAmount 应当是 32 位整数）"},
+    };
+    for (const bool withBackup : {true, false}) {
+        for (const auto& [block, fault] : cases) {
+            SCOPED_TRACE(base::Format("{} {}", block, withBackup ? "with the backup" : "alone"));
+            Relaunch();
+            base::WriteFile(SlotFile(), WithOpenOffers(onDisk, block));
+            if (withBackup) {
+                base::WriteFile(SlotFile("slot.json.bak"), backup);
+            } else {
+                base::RemoveFile(SlotFile("slot.json.bak"));
+            }
+            Choose("继续委托");
+            EXPECT_EQ(Scenes::ActiveName(), "Floor1");
+            EXPECT_EQ(RunState::Gold(), gold);
+            EXPECT_FALSE(Find("Near")) << "the monster stays beaten";
+            EXPECT_TRUE(Find("Far"));
+            EXPECT_FALSE(encounters::RewardPanel::Instance());
+            EXPECT_TRUE(log.Has(fault));
+            EXPECT_FALSE(log.Has("备份")) << "the backup is not needed";
+            EXPECT_THAT(log.Errors(), IsEmpty());
+            EXPECT_TRUE(SaveSystem::Instance()->SaveCurrent());
+            EXPECT_FALSE(Slot().runState.openOffers);
+        }
+    }
+}
+
+// Else each would be kept in every later save, and never shown.
+TEST_F(Continue, AnOfferThatCouldNeverBeShownAgainIsLeftOutOfTheNextSave) {
+    Fight("Near");
+    WinBattle();
+    const int gold = RunState::Gold();
+    const std::string onDisk = base::ReadFile(SlotFile());
+    const std::pair<std::string_view, const char*> cases[] = {
+        {R"({"reward":{"tier":0,"gold":12}})", "读档时跳过了 1 条"},
+        {R"({"reward":{"cards":[{"cardId":"没有这张"},{"cardId":"也没有"}],"relicId":"charging_card"}})",
+         "读档时跳过了 2 条"},
+        {R"({"shop":{"key":"Floor1::拆掉的商店","goods":[{"kind":2,"part":1,"price":80}]}})", "「Floor1::拆掉的商店」"},
+        {R"({"campfire":{"key":"Floor9::充电桩","healAmount":9}})", "「Floor9::充电桩」"},
+    };
+    for (const auto& [block, warning] : cases) {
+        SCOPED_TRACE(block);
+        Relaunch();
+        base::WriteFile(SlotFile(), WithOpenOffers(onDisk, block));
+        Choose("继续委托");
+        Step(3);
+        EXPECT_EQ(RunState::Gold(), gold);
+        EXPECT_FALSE(encounters::RewardPanel::Instance() || encounters::ShopTemplatePanel::Instance() ||
+                     encounters::CampfirePanel::Instance());
+        EXPECT_TRUE(log.Has(warning));
+        EXPECT_THAT(log.Errors(), IsEmpty());
+        EXPECT_TRUE(SaveSystem::Instance()->SaveCurrent());
+        EXPECT_FALSE(Slot().runState.openOffers);
+    }
+
+    Relaunch();
+    base::WriteFile(
+        SlotFile(),
+        WithOpenOffers(onDisk, R"({"shop":{"key":"Floor1::商店","goods":[{"kind":2,"part":1,"price":80}]}})"));
+    Choose("继续委托");
+    Step(3);
+    EXPECT_TRUE(encounters::ShopTemplatePanel::Instance()) << "a shop that is on the floor opens again";
+    EXPECT_TRUE(SaveSystem::Instance()->SaveCurrent());
+    EXPECT_TRUE(Slot().runState.openOffers);
 }
 
 TEST_F(Continue, IsRefusedWithoutTheRegistry) {

@@ -80,6 +80,15 @@ PendingReward Load(const PendingRewardSnapshot& saved, const RunStateAssetResolv
     return pending;
 }
 
+/// The collector opens no panel without cards, and cards that cannot be found leave nothing to choose from; once the
+/// card is dealt with, a relic or a part that is still to be claimed is shown on its own.
+bool CanBeShown(const PendingReward& pending) {
+    const RewardRoll& roll = pending.roll;
+    if (!roll.HasCards()) return false;
+    if (pending.cardTaken) return true;
+    return std::ranges::any_of(roll.cards, [](const rules::CardData* card) { return card != nullptr; });
+}
+
 ShopVisitSnapshot Save(const ShopVisit& visit) {
     ShopVisitSnapshot saved{.key = visit.key, .freeCardUsed = visit.freeCardUsed, .removalUsed = visit.removalUsed};
     for (const ShopGood& good : visit.goods) {
@@ -197,7 +206,15 @@ int OpenOffers::Import(const std::optional<OpenOffersSnapshot>& offers, const Ru
     if (!offers) return 0;
     const OpenOffersSnapshot& saved = *offers;
     int skipped = 0;
-    if (saved.reward) reward = Load(*saved.reward, resolver, skipped);
+    if (saved.reward) {
+        PendingReward pending = Load(*saved.reward, resolver, skipped);
+        // Kept, it would never be shown, yet go into every later save.
+        if (CanBeShown(pending)) {
+            reward = std::move(pending);
+        } else {
+            skipped += saved.reward->cards.empty();
+        }
+    }
     if (saved.shop && !saved.shop->key.empty()) shop = Load(*saved.shop, resolver, skipped);
     if (saved.campfire && !saved.campfire->key.empty()) {
         campfire = CampfireVisit{saved.campfire->key, std::max(1, saved.campfire->healAmount)};

@@ -79,7 +79,8 @@ public:
     /// None while nothing is open.
     static std::optional<OpenOffersSnapshot> Export();
     /// Replaces what is open; answers how many saved entries could not be placed. A card or relic that cannot be
-    /// found is left out of the offer, which otherwise comes back.
+    /// found is left out of the offer, which otherwise comes back; a reward none of whose cards can be found, and so
+    /// could never be shown, does not. A shop's or a post's key is judged once its floor is up.
     static int Import(const std::optional<OpenOffersSnapshot>& saved, const RunStateAssetResolver& resolver);
 };
 

@@ -1,6 +1,8 @@
 #include "run/state/run_snapshot.h"
 
-#include "engine/assets/field_visitor.h"
+#include "base/guarded.h"
+#include "base/json.h"
+#include "engine/assets/records.h"
 
 namespace run {
 namespace {
@@ -15,6 +17,26 @@ void VisitEntries(engine::FieldVisitor& visit, std::string_view name, std::vecto
     entries.clear();
     for (const std::optional<Entry>& entry : visited) entries.push_back(entry.value_or(null));
 }
+
+/// The open offers, read on their own: they are a convenience on top of the run, and a fault in them must not cost
+/// the run that holds them. Such a fault leaves them out and is noted.
+struct SeparateOffers {
+    std::optional<OpenOffersSnapshot>& offers;
+    std::string& fault;
+
+    // Works both ways without knowing which: a writer takes the JSON as it is, a reader puts the file's in its place,
+    // and the offers are then what the JSON holds.
+    void VisitValue(engine::FieldVisitor& visit) {
+        base::Json json = base::Json::Parse(engine::ToJson(offers));
+        visit.Visit(json);
+        const std::string text = json.ToText();
+        if (const auto failure =
+                base::Attempt([&] { offers = engine::FromJson<std::optional<OpenOffersSnapshot>>(text); })) {
+            offers.reset();
+            fault = failure->message;
+        }
+    }
+};
 
 }  // namespace
 
@@ -46,7 +68,8 @@ void RunStateSnapshot::VisitFields(engine::FieldVisitor& visit) {
     visit("monsterPoolMarks", monsterPoolMarks);
     visit("relicPoolMarks", relicPoolMarks);
     visit("continuePoint", continuePoint);
-    visit("openOffers", openOffers);
+    SeparateOffers separate{openOffers, openOffersFault};
+    visit("openOffers", separate);
 }
 
 }  // namespace run

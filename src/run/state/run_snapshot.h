@@ -55,6 +55,8 @@ struct RunStateSnapshot {
     ContinuePointSnapshot continuePoint;
     /// What was on offer and not yet taken; none when nothing was, as in older saves.
     std::optional<OpenOffersSnapshot> openOffers;
+    /// Not saved. Why the offers that were read were left out; empty when they read, or there were none.
+    std::string openOffersFault;
 
     bool HasContinuePoint() const { return !continuePoint.IsEmpty(); }
 

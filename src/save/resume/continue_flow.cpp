@@ -43,9 +43,17 @@ std::optional<ContinuePlan> PlanLoadableLanding(const SaveSlotData& data, const 
 void WarnOfSkipped(int skipped) {
     if (skipped <= 0) return;
     SaveLog::Warn(
-        Format("读档时跳过了 {} 条解析不到的条目（牌 / 遗物 / 义体装配 / 池标记 / BOSS 遗物候选标记）—— "
-               "游戏能继续，但那一部分没还原。看看是不是资产被删/改名了。",
+        Format("读档时跳过了 {} 条解析不到的条目（牌 / 遗物 / 义体装配 / 池标记 / BOSS 遗物候选标记 / "
+               "没领完的奖励、商店货架上的东西）—— 游戏能继续，但那一部分没还原。看看是不是资产被删/改名了。",
                skipped));
+}
+
+void WarnOfDroppedOffers(const std::string& fault) {
+    if (fault.empty()) return;
+    SaveLog::Warn(
+        Format("读档时「没领完的奖励 / 逛到一半的商店 / 没用完的充电桩」那一块读不出来（{}）—— 只丢掉这一块，"
+               "整局其余照常继续（金币、打过的怪都在）。",
+               fault));
 }
 
 }  // namespace
@@ -71,6 +79,7 @@ bool TryBeginContinue(const SaveSlotData& data, const std::function<void(const C
     if (!tryOrRollBack("应用存档", [&] { skipped = ApplyRunState(data, *plan, *resolver); })) return false;
     return tryOrRollBack(Format("落地「{}」", plan->SceneName), [&] {
         StageRunRandomStreams(data, *plan);
+        WarnOfDroppedOffers(data.runState.openOffersFault);
         WarnOfSkipped(skipped);
         beginLanding(*plan);
     });

@@ -3,9 +3,12 @@
 #include "base/format.h"
 #include "battle/fight/fight_manager.h"
 #include "battle/launch/battle_launcher.h"
+#include "encounters/campfire/campfire_encounter.h"
+#include "encounters/shop/shop_encounter.h"
 #include "engine/scene/scenes.h"
 #include "run/marks/scene_marks.h"
 #include "run/random/random_manager.h"
+#include "run/state/open_offers.h"
 #include "save/resume/continue_plan.h"
 #include "save/save_log.h"
 #include "save/triggers/save_points.h"
@@ -68,6 +71,32 @@ std::optional<std::string> RestartBattle(const ContinuePlan& plan) {
     return std::nullopt;
 }
 
+template <class Encounter>
+bool AnyClaims(const std::string& key) {
+    return std::ranges::any_of(
+        engine::Scenes::FindAll<Encounter>(engine::Inactive::Include),
+        [&](const auto& encounter) { return run::SceneMarkKeys::For(&encounter->Owner()) == key; });
+}
+
+/// A shop or a charging post that is not on the floor could never be taken up again, yet every save would keep its
+/// visit. Whoever is on the floor has woken by now, and claimed theirs.
+void DropVisitsNoOneClaims() {
+    if (const auto& shop = run::OpenOffers::Shop(); shop && !AnyClaims<encounters::ShopEncounter>(shop->key)) {
+        SaveLog::Warn(
+            Format("继续委托：存档里逛到一半的商店「{}」不在这一层（改名 / 删掉了？）—— 这一趟作废，"
+                   "以后的存档不再带着它。",
+                   shop->key));
+        run::OpenOffers::ClearShop();
+    }
+    if (const auto& post = run::OpenOffers::Campfire(); post && !AnyClaims<encounters::CampfireEncounter>(post->key)) {
+        SaveLog::Warn(
+            Format("继续委托：存档里没用完的充电桩「{}」不在这一层（改名 / 删掉了？）—— 这一次作废，"
+                   "以后的存档不再带着它。",
+                   post->key));
+        run::OpenOffers::ClearCampfire();
+    }
+}
+
 void RecoverToScene(const std::string& reason, const SlotFile& slot) {
     SaveLog::Warn(
         Format("继续委托：回到那一场战斗失败 —— {}。整局状态已经还原，这一局停在当前场景"
@@ -79,6 +108,7 @@ void RecoverToScene(const std::string& reason, const SlotFile& slot) {
 }  // namespace
 
 void Land(const ContinuePlan& plan, const SlotFile& slot) {
+    DropVisitsNoOneClaims();
     ForceRunSeed(plan.MasterSeed);
     if (!plan.IsBattle) {
         SaveLog::Log(Format("继续委托：已回到场景「{}」（整局状态 + 场景一次性状态已还原）。", plan.SceneName));

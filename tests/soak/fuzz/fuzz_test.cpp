@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/text.h"
+#include "battle/launch/battle_launcher.h"
 #include "documents/clue_board/clue_board_entry.h"
 #include "documents/clue_board/clue_board_progress.h"
 #include "documents/inbox/mail_inbox.h"
@@ -15,9 +16,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/text/text_layout.h"
+#include "rules/cards/card_data.h"
 #include "rules/cards/card_instance.h"
 #include "rules/cards/text/card_display_resolver.h"
+#include "rules/relics/relic_data.h"
 #include "run/random/random_manager.h"
+#include "run/state/open_offers.h"
 #include "run/state/run_state.h"
 #include "run/story/game_meta_flag.h"
 #include "run/story/game_progress.h"
@@ -77,17 +81,41 @@ protected:
 
     Texts RealSaves() {
         Texts saves;
-        for (const Start start : {Start::Floor2, Start::Battle}) {
+        for (const Start start : {Start::Floor2, Start::Battle, Start::Reward, Start::Shop, Start::Campfire}) {
             Restart(app::FirstScene);
             run::RandomManager::SetSeedSource([] { return 1; });
             EXPECT_TRUE(Reach(start, *this, 1));
             run::GameCounter::Set("人情", 2);
+            LeaveSomethingOnOffer(start);
             EXPECT_TRUE(save::SaveSystem::Instance()->SaveCurrent());
             saves.push_back(base::ReadFile(SlotFolder() / "slot.json"));
         }
         for (const char* name : FileNames) saves.push_back(base::ReadFile(SlotFolder() / name));
         Restart();
         return saves;
+    }
+
+    /// A reward whose card is taken and whose part is not, and a shop with the coupon and the cards that it offers.
+    void LeaveSomethingOnOffer(Start start) {
+        if (start == Start::Reward) {
+            // Until the battle has gone, a save holds the run as the battle found it.
+            ASSERT_TRUE(StepUntil([] { return !battle::BattleLauncher::AnyBattleRunning(); }));
+            std::optional<run::PendingReward> reward = run::OpenOffers::Reward();
+            ASSERT_TRUE(reward);
+            reward->cardTaken = true;
+            reward->roll.hasPart = true;
+            reward->roll.part = rules::CyberPart::心脏;
+            run::OpenOffers::SetReward(std::move(*reward));
+        } else if (start == Start::Shop) {
+            std::optional<run::ShopVisit> shop = run::OpenOffers::Shop();
+            ASSERT_TRUE(shop);
+            RunState::AddRelic(Assets::Load<rules::RelicData>("Relics/白嫖券"));
+            const auto cards = Assets::LoadAll<rules::CardData>("Cards");
+            shop->couponChoices.assign(cards.begin(), cards.begin() + 5);
+            run::OpenOffers::SetShop(std::move(*shop));
+        } else if (start == Start::Campfire) {
+            ASSERT_TRUE(run::OpenOffers::Campfire());
+        }
     }
 
     /// Whatever the game accepts must be playable, and must be readable again once the game has saved it.
