@@ -239,6 +239,20 @@ TEST(PausePage, HoldsTheFightAndItsFlightsUntilThePlayerGoesOn) {
     EXPECT_GT(game.Player().Health()->CurrentShield(), 0);
 }
 
+TEST(PausePage, ACardLetGoWhilePausedIsPlayableAgainOnceThePlayerGoesOn) {
+    BattleScreenDriver game;
+    game.TouchDown(game.Card("敲键盘"));
+    game.TouchMove(game.Slot());
+    game.Tap("Pause", 1);
+    game.TouchUp();
+    EXPECT_EQ(game.Enemy().Health()->CurrentHealth(), 30);
+
+    game.Tap("Resume");
+    game.Settle();
+    game.Drag(game.Card("敲键盘"), game.Slot());
+    EXPECT_LT(game.Enemy().Health()->CurrentHealth(), 30);
+}
+
 TEST(PausePage, AScreenThatIsClosedLeavesNoFightPaused) {
     BattleScreenDriver game;
     game.Click("Pause");

@@ -107,6 +107,7 @@ TEST_F(NameEntry, NeverOpensOverABattleNorOverTheRewardThatFollows) {
     Step(2);
     ASSERT_TRUE(encounters::RewardPanel::Instance());
     EXPECT_FALSE(NameInputScreen::Open());
+    EXPECT_TRUE(log.Has("[名字输入] 面板还开着，等它关掉再改名。"));
     for (int step = 0; step < 3 && encounters::RewardPanel::Instance(); ++step)
         encounters::RewardPanel::Instance()->SkipCurrentStep();
     Step(3);
@@ -132,16 +133,19 @@ TEST_F(NameEntry, WaitsForTheCurtainAndForAStoryPictureOverTheFloor) {
     const struct {
         const char* name;
         std::function<void()> cover, uncover;
+        const char* refusal;
     } covers[] = {
         {"curtain", [&] { mover()->StartRoutine(ui::SceneCurtain::FadeToBlack(0.25f)); },
-         [&] { mover()->StartRoutine(ui::SceneCurtain::FadeFromBlack(0.25f)); }},
-        {"story picture", [&] { picture()->SetActive(true); }, [&] { picture()->SetActive(false); }},
+         [&] { mover()->StartRoutine(ui::SceneCurtain::FadeFromBlack(0.25f)); }, "画面正在转场，等黑幕拉开再改名。"},
+        {"story picture", [&] { picture()->SetActive(true); }, [&] { picture()->SetActive(false); },
+         "剧情画面还盖着地图，等它收起再改名。"},
     };
     for (const auto& cover : covers) {
         SCOPED_TRACE(cover.name);
         cover.cover();
         Wait(0.5f);
         EXPECT_FALSE(NameInputScreen::Open());
+        EXPECT_TRUE(log.Has(std::string("[名字输入] ") + cover.refusal));
         EXPECT_FALSE(Sees("你是谁？"));
         cover.uncover();
         Wait(0.5f);
@@ -150,7 +154,6 @@ TEST_F(NameEntry, WaitsForTheCurtainAndForAStoryPictureOverTheFloor) {
         ClickText("取消");
         Wait(0.5f);
     }
-    EXPECT_TRUE(log.Has("[名字输入] 面板还开着，等它关掉再改名。"));
 }
 
 /// Demands of the screen manager what it is given.

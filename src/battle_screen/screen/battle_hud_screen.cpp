@@ -140,6 +140,7 @@ void BattleHudScreen::Subscribe() {
         Listen(_fight->PlayerTurnStarted, [this](Ref<Combatant>) { HandleEnergyChanged(); });
         Listen(_fight->BattleEnded, [this](BattleState state) { HandleBattleEnded(state); });
         Listen(_fight->BattleStarted, [this] { HandleBattleStarted(); });
+        Listen(_fight->PauseChanged, [this](bool paused) { HandlePauseChanged(paused); });
     }
     if (_deck) {
         Listen(_deck->HandChanged, [this] { _hand.HandleHandChanged(); });
@@ -200,6 +201,12 @@ void BattleHudScreen::HandleBattleEnded(BattleState state) {
     RefreshActionBar();
     _cover.HideIntentGate("战斗结束");
     Info(Format("战斗结束（{}），HUD 停止接收出牌。", state));
+}
+
+void BattleHudScreen::HandlePauseChanged(bool paused) {
+    // A card let go while the fight was held was refused, and that refusal told the whole hand it could not be played.
+    // Every way out of a pause resumes the fight, so this is the one place that gives the hand back.
+    if (!paused) RefreshHandPlayability();
 }
 
 void BattleHudScreen::HandleEnergyChanged() {

@@ -92,6 +92,7 @@ private:
     void HandleBattleStarted();
     void HandleTurnStarted(engine::Ref<battle::Combatant> actor);
     void HandleBattleEnded(battle::BattleState state);
+    void HandlePauseChanged(bool paused);
     void HandleEnergyChanged();
     void HandleEndTurnClicked();
 

@@ -27,7 +27,7 @@ constexpr const char* FallbackCardPoolPath = "ShopFallbackCardPool";
 constexpr const char* FallbackRelicPoolPath = "ShopFallbackRelicPool";
 
 run::ShopGood GoodOf(const ShopItem& item) {
-    return {.kind = static_cast<run::ShopGoodKind>(item.Kind()),
+    return {.kind = item.Kind(),
             .card = item.Card(),
             .relic = item.Relic(),
             .part = item.Part(),
@@ -36,7 +36,7 @@ run::ShopGood GoodOf(const ShopItem& item) {
 }
 
 ShopItem ItemOf(const run::ShopGood& good) {
-    return {static_cast<ShopItemKind>(good.kind), good.card, good.relic, good.part, good.price, good.sold};
+    return {good.kind, good.card, good.relic, good.part, good.price, good.sold};
 }
 
 bool IsSameOffer(const run::ShopGood& good, const ShopItem& item) {

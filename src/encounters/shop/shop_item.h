@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "base/enum_names.h"
 #include "run/fwd.h"
+#include "run/state/shop_good_kind.h"
 
 namespace encounters {
 
-BASE_ENUM(ShopItemKind, Card, Relic, Part);
+/// The kind that the run keeps with an open visit, so that a visit taken up again offers the same kinds of goods.
+using ShopItemKind = run::ShopGoodKind;
 
 /// One offer of a shop. It never changes: a panel replaces a bought one with its sold copy.
 class ShopItem {

@@ -48,7 +48,6 @@ public:
     const std::string& Id() const;
     const std::string& DisplayName() const;
     const std::string& Description() const { return description; }
-    const std::string& UpgradedDescription() const { return upgradedDescription; }
     /// Whether the upgraded card has a text of its own, so that its text states the upgraded numbers.
     bool HasOwnUpgradedText() const;
     /// The text that the card in that form shows, before its numbers are rewritten.

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "base/enum_names.h"
 #include "rules/cyber/cyber_part.h"
 #include "run/asset_lookup.h"
 #include "run/rewards/reward_roll.h"
+#include "run/state/shop_good_kind.h"
 
 namespace run {
 
@@ -24,8 +24,6 @@ struct PendingReward {
     bool relicTaken = false;
     bool partTaken = false;
 };
-
-BASE_ENUM(ShopGoodKind, Card, Relic, Part);
 
 /// One offer on a shop's shelf.
 struct ShopGood {

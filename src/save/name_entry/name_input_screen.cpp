@@ -50,6 +50,18 @@ bool IsLandingContinue() {
     return system && system->IsLandingContinue();
 }
 
+/// What name entry waits for while this lies over the floor.
+std::string CoverRefusal(ui::FloorCoverer cover) {
+    switch (cover) {
+        case ui::FloorCoverer::None: return "";
+        case ui::FloorCoverer::Panel: return "面板还开着，等它关掉再改名。";
+        case ui::FloorCoverer::NameEntry: return "改名界面正要打开，等它关掉再改名。";
+        case ui::FloorCoverer::Curtain: return "画面正在转场，等黑幕拉开再改名。";
+        case ui::FloorCoverer::Picture: return "剧情画面还盖着地图，等它收起再改名。";
+    }
+    return "";
+}
+
 void CloseScreen() {
     if (const auto manager = UIManager::Instance()) manager->Close(ScreenIds::PlayerNameInput);
 }
@@ -68,7 +80,7 @@ std::string NameInputScreen::WhyNotNow() {
     if (IsLandingContinue()) return "继续委托还没落地（可能马上要重开一场战斗），等它落地再改名。";
     if (!IsOpen() && ui::ScreenPause::IsHeld()) return "另一个界面正暂停着游戏，等它关掉再改名。";
     // A panel, the curtain or a story picture over the floor; name entry, which covers it too, is not one of them.
-    if (!IsOpen() && ui::FloorCover::IsCovered()) return "面板还开着，等它关掉再改名。";
+    if (!IsOpen() && ui::FloorCover::IsCovered()) return CoverRefusal(ui::FloorCover::WhatCovers());
     if (encounters::RunRewardCollector::IsAnyPanelWaiting()) return "奖励面板正等着打开，等它关掉再改名。";
     return "";
 }

@@ -23,9 +23,12 @@ bool IsPictureShown() {
 
 }  // namespace
 
-bool FloorCover::IsCovered() {
-    return (PanelQuery && PanelQuery()) || ScreenPause::IsNameEntryOpen() || SceneCurtain::IsCovering() ||
-           IsPictureShown();
+FloorCoverer FloorCover::WhatCovers() {
+    if (PanelQuery && PanelQuery()) return FloorCoverer::Panel;
+    if (ScreenPause::IsNameEntryOpen()) return FloorCoverer::NameEntry;
+    if (SceneCurtain::IsCovering()) return FloorCoverer::Curtain;
+    if (IsPictureShown()) return FloorCoverer::Picture;
+    return FloorCoverer::None;
 }
 
 void FloorCover::AddPicture(engine::Ref<engine::Node> picture) {

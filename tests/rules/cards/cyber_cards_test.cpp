@@ -132,6 +132,10 @@ TEST(CyberCards, TellThePlayerWhyNot) {
         {"CyberLiberate", "'byPart': ['Buffs/义体/解放_眼部']", "s s", 皮肤, "「皮肤」没有配解放资产（"},
         {"CyberLiberate", "'byPart': $解放", "s O2", 皮肤, "皮肤正在过热中（还剩 2 回合），无法解放。"},
         {"CyberLiberate", "'byPart': $解放", "L1 O2", {}, "眼部已经在解放中"},
+        {"CyberLiberate", "'byPart': $解放", "- - O2", {}, "没有可以解放的义体：装着的手部正在过热中（还剩 2 回合）。"},
+        {"CyberLiberate", "'byPart': $解放", "- O1 - - - O2", {}, "没有可以解放的义体：装着的皮肤、心脏都正在过热中。"},
+        {"CyberLiberate", "'byPart': $解放", "- L1 O2", {}, "皮肤已经在解放中"},
+        {"CyberLiberate", "'byPart': $解放", "", {}, "眼部还没有义体（先用「义体装配」给它装一个）。"},
         {"WormSpread", "'liberationByPart': $解放", "L1 s", 眼部, "眼部现在既不能解放，也没有过热可攒。"},
         {"WormSpread", "'liberationByPart': $解放", "L1", {}, "没有任何可以处理的义体部位"},
     };
