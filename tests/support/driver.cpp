@@ -33,8 +33,11 @@ StartupHooks WithWindow(StartupHooks hooks, WindowSize size) {
     return hooks;
 }
 
-void Push(SDL_Event event) {
-    EXPECT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+/// What the driver has done since the last frame, waiting for the frame that reads it.
+using Queue = std::vector<SDL_Event>;
+
+void Push(Queue& queue, SDL_Event event) {
+    queue.push_back(event);
 }
 
 SDL_Point WindowPoint(Vec2 point) {
@@ -42,32 +45,32 @@ SDL_Point WindowPoint(Vec2 point) {
     return {base::RoundToInt(exact.x), base::RoundToInt(exact.y)};
 }
 
-void PushKey(Key key, bool down, Uint16 modifiers = KMOD_NONE) {
+void PushKey(Queue& queue, Key key, bool down, Uint16 modifiers = KMOD_NONE) {
     const SDL_Keycode code = KeyCodeOf(key);
-    Push({.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP,
-                  .state = static_cast<Uint8>(down),
-                  .keysym = {.scancode = SDL_GetScancodeFromKey(code), .sym = code, .mod = modifiers}}});
+    Push(queue, {.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP,
+                         .state = static_cast<Uint8>(down),
+                         .keysym = {.scancode = SDL_GetScancodeFromKey(code), .sym = code, .mod = modifiers}}});
 }
 
-void PushButton(Uint32 device, Uint8 button, bool down, Vec2 point) {
+void PushButton(Queue& queue, Uint32 device, Uint8 button, bool down, Vec2 point) {
     const SDL_Point at = WindowPoint(point);
-    Push({.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
-                     .which = device,
-                     .button = button,
-                     .state = static_cast<Uint8>(down),
-                     .x = at.x,
-                     .y = at.y}});
+    Push(queue, {.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                            .which = device,
+                            .button = button,
+                            .state = static_cast<Uint8>(down),
+                            .x = at.x,
+                            .y = at.y}});
 }
 
-void PushFinger(SDL_EventType type, int finger, Vec2 point) {
+void PushFinger(Queue& queue, SDL_EventType type, int finger, Vec2 point) {
     // A real touch screen's first finger is echoed as the mouse.
     if (finger == 0 && type != SDL_FINGERMOTION)
-        PushButton(SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, type == SDL_FINGERDOWN, point);
-    Push({.tfinger = {.type = type,
-                      .touchId = 1,
-                      .fingerId = finger,
-                      .x = point.x / Screen::Width(),
-                      .y = 1 - point.y / Screen::Height()}});
+        PushButton(queue, SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, type == SDL_FINGERDOWN, point);
+    Push(queue, {.tfinger = {.type = type,
+                             .touchId = 1,
+                             .fingerId = finger,
+                             .x = point.x / Screen::Width(),
+                             .y = 1 - point.y / Screen::Height()}});
 }
 
 std::vector<Ref<Label>> VisibleLabels() {
@@ -84,8 +87,28 @@ std::vector<Ref<Label>> VisibleLabels() {
 
 }  // namespace
 
+struct Driver::EventQueue {
+    Queue events;
+    /// The platform's clock of input events, in seconds: each frame stepped moves it on by its whole length, however
+    /// long, as real time passes for a player's presses while the game is slow.
+    double seconds = 0;
+};
+
 Driver::Driver(WindowSize size, StartupHooks hooks, std::string_view firstScene)
-    : TestEngine(WithWindow(std::move(hooks), size), firstScene) {}
+    : TestEngine(WithWindow(std::move(hooks), size), firstScene), _queue(std::make_unique<EventQueue>()) {}
+
+Driver::~Driver() = default;
+
+void Driver::BeforeFrame(float seconds) {
+    // What the driver did since the last frame happened while this one passed. The platform would stamp a pushed event
+    // with the wall clock; an event added as it is keeps the stamp it is given.
+    _queue->seconds += seconds;
+    const auto stamp = static_cast<Uint32>(std::llround(_queue->seconds * 1000));
+    for (SDL_Event& event : std::exchange(_queue->events, {})) {
+        event.common.timestamp = stamp;
+        EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 1) << SDL_GetError();
+    }
+}
 
 void Driver::MoveMouse(const Target& target) {
     if (const std::optional<Vec2> point = Aim(target)) SendMouseMove(*point);
@@ -144,7 +167,7 @@ void Driver::Drag(const Target& from, const Target& to) {
 
 void Driver::Wheel(const Target& target, int notches) {
     MoveMouse(target);
-    Push({.wheel = {.type = SDL_MOUSEWHEEL, .y = notches, .preciseY = static_cast<float>(notches)}});
+    Push(_queue->events, {.wheel = {.type = SDL_MOUSEWHEEL, .y = notches, .preciseY = static_cast<float>(notches)}});
     Step();
 }
 
@@ -156,19 +179,19 @@ void Driver::Tap(const Target& target, int finger) {
 void Driver::TouchDown(const Target& target, int finger) {
     const std::optional<Vec2> point = Aim(target);
     if (!point) return;
-    PushFinger(SDL_FINGERDOWN, finger, _fingers[finger] = *point);
+    PushFinger(_queue->events, SDL_FINGERDOWN, finger, _fingers[finger] = *point);
     Step();
 }
 
 void Driver::TouchMove(const Target& target, int finger) {
     const std::optional<Vec2> point = target.Centre();
     ASSERT_TRUE(point) << target.WhyUnreachable();
-    PushFinger(SDL_FINGERMOTION, finger, _fingers[finger] = *point);
+    PushFinger(_queue->events, SDL_FINGERMOTION, finger, _fingers[finger] = *point);
     Step();
 }
 
 void Driver::TouchUp(int finger) {
-    PushFinger(SDL_FINGERUP, finger, _fingers[finger]);
+    PushFinger(_queue->events, SDL_FINGERUP, finger, _fingers[finger]);
     Step();
 }
 
@@ -178,17 +201,17 @@ void Driver::PressKey(Key key) {
 }
 
 void Driver::KeyDown(Key key) {
-    PushKey(key, true);
+    PushKey(_queue->events, key, true);
     Step();
 }
 
 void Driver::KeyUp(Key key) {
-    PushKey(key, false);
+    PushKey(_queue->events, key, false);
     Step();
 }
 
 void Driver::HoldKey(Key key, float seconds) {
-    PushKey(key, true);
+    PushKey(_queue->events, key, true);
     Wait(seconds);
     KeyUp(key);
 }
@@ -197,7 +220,7 @@ void Driver::Type(std::string_view text) {
     for (const char32_t character : base::Decode(text)) {
         SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
         base::Encode(character).copy(event.text.text, sizeof event.text.text - 1);
-        Push(event);
+        Push(_queue->events, event);
     }
     Step();
 }
@@ -205,13 +228,13 @@ void Driver::Type(std::string_view text) {
 void Driver::Compose(std::string_view text) {
     SDL_Event event{.edit = {.type = SDL_TEXTEDITING}};
     text.copy(event.edit.text, sizeof event.edit.text - 1);
-    Push(event);
+    Push(_queue->events, event);
     Step();
 }
 
 void Driver::Paste(std::string_view text) {
     SDL_SetClipboardText(std::string(text).c_str());
-    PushKey(Key::V, true, KMOD_LCTRL);
+    PushKey(_queue->events, Key::V, true, KMOD_LCTRL);
     Step();
     KeyUp(Key::V);
 }
@@ -223,12 +246,12 @@ void Driver::Resize(WindowSize size) {
 
 void Driver::SetFocus(bool focused) {
     const auto change = static_cast<Uint8>(focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
-    Push({.window = {.type = SDL_WINDOWEVENT, .event = change}});
+    Push(_queue->events, {.window = {.type = SDL_WINDOWEVENT, .event = change}});
     Step();
 }
 
 void Driver::CloseWindow() {
-    Push({.type = SDL_QUIT});
+    Push(_queue->events, {.type = SDL_QUIT});
     Step();
 }
 
@@ -281,13 +304,13 @@ std::optional<Vec2> Driver::Aim(const Target& target) const {
 
 void Driver::SendMouseMove(Vec2 point) {
     const SDL_Point at = WindowPoint(_mouse = point);
-    Push({.motion = {.type = SDL_MOUSEMOTION, .x = at.x, .y = at.y}});
+    Push(_queue->events, {.motion = {.type = SDL_MOUSEMOTION, .x = at.x, .y = at.y}});
     Step();
 }
 
 void Driver::SendMouseButton(MouseButton button, bool down) {
     constexpr std::array<Uint8, 3> Codes{SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
-    PushButton(0, Codes.at(static_cast<size_t>(button)), down, _mouse);
+    PushButton(_queue->events, 0, Codes.at(static_cast<size_t>(button)), down, _mouse);
     Step();
 }
 

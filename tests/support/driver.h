@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ struct WindowSize {
 class Driver : public TestEngine {
 public:
     explicit Driver(WindowSize size = {}, engine::StartupHooks hooks = {}, std::string_view firstScene = EmptyScene);
+    ~Driver() override;
 
     // The mouse.
 
@@ -90,12 +92,18 @@ public:
     /// Draws a frame and reads it at a point of the logical screen.
     engine::Color PixelAt(engine::Vec2 point);
 
+protected:
+    void BeforeFrame(float seconds) override;
+
 private:
+    struct EventQueue;
+
     /// None, with the test failed, when the target cannot be reached.
     std::optional<engine::Vec2> Aim(const Target& target) const;
     void SendMouseMove(engine::Vec2 point);
     void SendMouseButton(engine::MouseButton button, bool down);
 
+    std::unique_ptr<EventQueue> _queue;
     engine::Vec2 _mouse;
     std::map<int, engine::Vec2> _fingers;
 };

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "engine/clock.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/pointer_events.h"
 
@@ -25,7 +24,8 @@ std::string HeldPressLine(std::string_view what, const HeldPress& held, std::str
 }
 
 std::optional<HeldPress> DoubleClickRule::Ask(const engine::PointerEvent& event, std::string meaning) {
-    ControlPress press{engine::Clock::RealTime(), event.position, event.button, std::move(meaning)};
+    // Timed by the event, not by the frame: after a slow frame two presses a second apart are still a second apart.
+    ControlPress press{event.time, event.position, event.button, std::move(meaning)};
     std::optional<ControlPress>& last = Last();
     if (last && IsEchoOf(*last, press)) return HeldPress{press.at - last->at, last->meaning};
     last = std::move(press);
@@ -33,7 +33,7 @@ std::optional<HeldPress> DoubleClickRule::Ask(const engine::PointerEvent& event,
 }
 
 void DoubleClickRule::Note(const engine::PointerEvent& event, std::string meaning) {
-    Last() = ControlPress{engine::Clock::RealTime(), event.position, event.button, std::move(meaning)};
+    Last() = ControlPress{event.time, event.position, event.button, std::move(meaning)};
 }
 
 void DoubleClickRule::AskBeforeClick(engine::Button& button, std::string meaning, std::string_view logTag) {

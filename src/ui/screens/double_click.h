@@ -25,7 +25,7 @@ inline constexpr float DoubleClickRadius = 32;
 
 /// A press of something that a double click could press twice.
 struct ControlPress {
-    /// Real seconds.
+    /// Real seconds on the platform's clock of input events (`engine::PointerEvent::time`).
     double at = 0;
     /// On the logical screen.
     engine::Vec2 point;
@@ -58,8 +58,9 @@ std::string HeldPressLine(std::string_view what, const HeldPress& held, std::str
 /// The game's one answer to "is this the echo of a double click?". Whatever a double click could press twice (the
 /// overlays' buttons and cards, 结束回合, a dialogue's choices, the map's interact button and the inbox's icon, the
 /// hand's cards, its pickers' rows and the enemies' slots) asks it just before it acts; the walking arrows, a card's
-/// drop that acted and the dialogue box's clicks that move a line on only tell it of their presses. Keys are not
-/// remembered, so a panel that a key or a battle's end opened takes its first click.
+/// drop that acted and the dialogue box's clicks that move a line on only tell it of their presses. Presses are
+/// timed by their input events, so that the span is real time however slow the frames are. Keys are not remembered, so
+/// a panel that a key or a battle's end opened takes its first click.
 class DoubleClickRule {
 public:
     /// Answers whether this press, of a control that would do `meaning`, is an echo (see `IsEchoOf`) of the last press
