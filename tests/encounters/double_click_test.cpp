@@ -15,7 +15,7 @@ class DoubleClicks;
 
 /// One press of the player's, this many seconds after the last one ended (or after the panel opened).
 struct Press {
-    enum class How { Click, DoubleClick, RightClick };
+    enum class How { Click, DoubleClick, RightClick, DoubleRightClick };
 
     std::function<test::Target(const DoubleClicks&)> target;
     float after = 0;
@@ -101,6 +101,7 @@ TEST_P(DoubleClicks, HoldBackOnlyTheHalfThatWouldPressSomethingElse) {
             case Press::How::Click: game.Click(target); break;
             case Press::How::DoubleClick: game.DoubleClick(target); break;
             case Press::How::RightClick: game.RightClick(target); break;
+            case Press::How::DoubleRightClick: game.DoubleClick(target, engine::MouseButton::Right); break;
         }
     }
     game.Step();
@@ -110,6 +111,7 @@ TEST_P(DoubleClicks, HoldBackOnlyTheHalfThatWouldPressSomethingElse) {
 
 constexpr auto Double = Press::How::DoubleClick;
 constexpr auto Right = Press::How::RightClick;
+constexpr auto DoubleRight = Press::How::DoubleRightClick;
 
 Press Skip(float after, Press::How how = Press::How::Click, bool stalled = false) {
     return {[](const DoubleClicks&) { return Named("按钮_跳过"); }, after, how, stalled};
@@ -189,6 +191,14 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_TRUE(test.game.Find("第二步_遗物义体"));
                   EXPECT_EQ(test.closed, 0);
               }},
+        Habit{"ADoubleRightClickOnARewardCardShowsItsUpgrade",
+              [](DoubleClicks& test) { test.OpenReward(); },
+              {{[](const DoubleClicks& test) { return test::Target(test.Cards("第一步_卡牌")[1]); }, 1, DoubleRight}},
+              [](const DoubleClicks& test) { EXPECT_TRUE(test.game.Sees("心流+")); }},
+        Habit{"ADoubleRightClickOnAForgeCardShowsItsUpgrade",
+              [](DoubleClicks& test) { test.OpenForge(); },
+              {{[](const DoubleClicks& test) { return test::Target(test.Cards("牌面网格")[0]); }, 0, DoubleRight}},
+              [](const DoubleClicks& test) { EXPECT_TRUE(test.game.Find("升级预览")); }},
         Habit{"ADoubleClickOnTheLargeCardPicksNoCardBehindIt",
               [](DoubleClicks& test) { test.OpenForge(); },
               {{[](const DoubleClicks& test) { return test::Target(test.Cards("牌面网格")[3]); }, 0, Right},

@@ -119,11 +119,11 @@ void Driver::Click(const Target& target, MouseButton button) {
     Release(button);
 }
 
-void Driver::DoubleClick(const Target& target) {
-    Press(target);
-    Release();
-    SendMouseButton(MouseButton::Left, true);
-    Release();
+void Driver::DoubleClick(const Target& target, MouseButton button) {
+    Press(target, button);
+    Release(button);
+    SendMouseButton(button, true);
+    Release(button);
 }
 
 void Driver::ClickText(std::string_view text) {

@@ -32,8 +32,8 @@ public:
     void MoveMouse(const Target& target);
     void Click(const Target& target, engine::MouseButton button = engine::MouseButton::Left);
     void RightClick(const Target& target) { Click(target, engine::MouseButton::Right); }
-    /// Two left clicks at one point, as fast as the window takes them: the second neither moves nor waits.
-    void DoubleClick(const Target& target);
+    /// Two clicks at one point, as fast as the window takes them: the second neither moves nor waits.
+    void DoubleClick(const Target& target, engine::MouseButton button = engine::MouseButton::Left);
     /// Clicks where a visible label has exactly this text.
     void ClickText(std::string_view text);
     void Press(const Target& target, engine::MouseButton button = engine::MouseButton::Left);
