@@ -14,6 +14,7 @@
 #include "run/story/game_progress.h"
 #include "run/story/player_name.h"
 #include "support/game/game_driver.h"
+#include "ui/buttons/usable_look.h"
 #include "ui/screens/double_click.h"
 
 namespace documents {
@@ -222,6 +223,14 @@ TEST_F(Inbox, TheIconIsHiddenWhileABattleRuns) {
     ASSERT_TRUE(engine::Node::Create("Battle")->Add<battle::BattleLauncher>()->Begin(&request));
     game.Wait(0.25f);
     EXPECT_FALSE(MailInbox::IsIconVisible());
+}
+
+TEST_F(Inbox, WhileItIsOpenItsIconFadesAsAButtonThatCannotBePressed) {
+    EXPECT_EQ(game.DrawnAlpha("MailIconButton"), 1);
+    ClickIcon();
+    EXPECT_NEAR(game.DrawnAlpha("MailIconButton"), ui::UsableLook::UnusableAlpha, 0.001f);
+    ClickClose();
+    EXPECT_EQ(game.DrawnAlpha("MailIconButton"), 1);
 }
 
 /// A notice over the inbox's icon, whose 知道了 asks the double-click rule, as every such control does, and goes.

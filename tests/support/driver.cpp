@@ -11,6 +11,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/shown_graphics.h"
 
@@ -275,6 +276,16 @@ std::string Driver::TextOf(std::string_view path) const {
     if (const Ref<Label> label = node ? node->GetInChildren<Label>() : nullptr) return label->text;
     ADD_FAILURE() << "there is no active label at " << path;
     return {};
+}
+
+float Driver::DrawnAlpha(std::string_view path) const {
+    const Ref<Node> node = Find(path);
+    const Ref<Graphic> graphic = node ? node->Get<Graphic>() : nullptr;
+    if (!graphic) ADD_FAILURE() << "there is no active graphic at " << path;
+    for (const ShownGraphic& shown : ShownGraphics()) {
+        if (graphic && shown.graphic == graphic.Get()) return shown.alpha * graphic->color.a * graphic->Tint().a;
+    }
+    return 0;
 }
 
 bool Driver::StepUntil(const std::function<bool()>& condition, float seconds) {

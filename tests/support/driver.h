@@ -83,6 +83,9 @@ public:
     bool Sees(std::string_view part) const;
     /// The text of the first label on or below the named node.
     std::string TextOf(std::string_view path) const;
+    /// How strongly the named node's own graphic is drawn: its groups' alpha times its colour's and its tint's; 0 when
+    /// it is not drawn.
+    float DrawnAlpha(std::string_view path) const;
 
     /// Steps until the condition holds. False when it does not within that much real time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);

@@ -2,6 +2,7 @@
 
 #include "documents/inbox/mail_art.h"
 #include "engine/assets/field_visitor.h"
+#include "ui/buttons/usable_look.h"
 #include "ui/screens/double_click.h"
 
 namespace documents {
@@ -19,10 +20,12 @@ void MailIcon::Bind() {
 }
 
 void MailIcon::SetUsable(bool usable) {
-    if (button) button->interactable = usable;
-    if (!group) return;
-    group->alpha = usable ? 1 : 0.35f;
-    group->blocksPointer = usable;
+    if (button) {
+        ui::UsableLook::Apply(*button, usable);
+    } else if (group) {
+        group->alpha = usable ? 1 : ui::UsableLook::UnusableAlpha;
+    }
+    if (group) group->blocksPointer = usable;
 }
 
 void MailIcon::ShowBadge(int unread, const MailArt& art) {
