@@ -21,7 +21,9 @@ struct WindowSize {
 };
 
 /// Plays the engine as a player would: it has an off-screen window and acts only through the window's events. Every
-/// action steps the frames it takes. Frames are drawn only for a screenshot or a pixel.
+/// action steps the frames it takes. The events are stamped on a clock of the driver's own, which every frame stepped
+/// moves on by its whole length, however long: a frame of a second is a second between two presses. Frames are drawn
+/// only for a screenshot or a pixel.
 class Driver : public TestEngine {
 public:
     explicit Driver(WindowSize size = {}, engine::StartupHooks hooks = {}, std::string_view firstScene = EmptyScene);
