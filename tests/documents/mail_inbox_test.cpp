@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/launch/battle_launcher.h"
+#include "documents/inbox/mail_icon.h"
 #include "documents/inbox/mail_inbox_view.h"
 #include "documents/mail/mail_database.h"
 #include "engine/clock.h"
@@ -13,6 +14,8 @@
 #include "run/story/game_progress.h"
 #include "run/story/player_name.h"
 #include "support/game/game_driver.h"
+#include "ui/buttons/usable_look.h"
+#include "ui/screens/double_click.h"
 
 namespace documents {
 namespace {
@@ -220,6 +223,51 @@ TEST_F(Inbox, TheIconIsHiddenWhileABattleRuns) {
     ASSERT_TRUE(engine::Node::Create("Battle")->Add<battle::BattleLauncher>()->Begin(&request));
     game.Wait(0.25f);
     EXPECT_FALSE(MailInbox::IsIconVisible());
+}
+
+TEST_F(Inbox, WhileItIsOpenItsIconFadesAsAButtonThatCannotBePressed) {
+    EXPECT_EQ(game.DrawnAlpha("MailIconButton"), 1);
+    ClickIcon();
+    EXPECT_NEAR(game.DrawnAlpha("MailIconButton"), ui::UsableLook::UnusableAlpha, 0.001f);
+    ClickClose();
+    EXPECT_EQ(game.DrawnAlpha("MailIconButton"), 1);
+}
+
+/// A notice over the inbox's icon, whose 知道了 asks the double-click rule, as every such control does, and goes.
+void CoverTheIcon() {
+    const auto canvas = engine::MakeCanvas("公告", 32100);
+    const auto face = engine::MakeImage(&canvas->Owner(), "知道了",
+                                        engine::place::At(engine::anchor::TopRight, MailIcon::Offset, MailIcon::Size));
+    const auto button = engine::AddButton(face, [notice = engine::Ref<engine::Node>(&canvas->Owner())] {
+        if (notice) notice->SetActive(false);
+    });
+    ui::DoubleClickRule::AskBeforeClick(
+        *button, [] { return "公告：知道了"; }, ui::HeldPressLog::Tagged("[公告]"));
+}
+
+TEST_F(Inbox, ItsIconTakesNoSecondHalfOfADoubleClickOnWhatLayOverIt) {
+    const struct {
+        const char* name;
+        bool twoClicks;
+    } habits[] = {{"a double click", false}, {"two clicks a second apart", true}};
+    for (const auto& [name, twoClicks] : habits) {
+        SCOPED_TRACE(name);
+        CoverTheIcon();
+        const engine::Vec2 icon = game.Find("MailIconButton")->WorldRect().Centre();
+        if (twoClicks) {
+            game.Click(icon);
+            game.Wait(1);
+            game.Click(icon);
+        } else {
+            game.DoubleClick(icon);
+        }
+        FinishFade();
+        EXPECT_FALSE(game.Find("公告"));
+        EXPECT_EQ(MailInbox::IsOpen(), twoClicks);
+        MailInbox::Close();
+        FinishFade();
+    }
+    EXPECT_EQ(game.log.Count("[邮箱] 点击「邮箱图标」被忽略"), 1);
 }
 
 TEST_F(Inbox, ItBuildsItselfWithoutItsLayoutAndItsArt) {

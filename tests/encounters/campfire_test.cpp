@@ -189,6 +189,7 @@ TEST_F(Campfire, TheLargeCardBelongsToItsPage) {
 
     game.RightClick(Candidates()[0]);
     EXPECT_TRUE(game.Sees("心流+"));
+    game.Wait(1);  // As a player does, who reads the large card.
     game.RightClick(Candidates()[0]);
     EXPECT_FALSE(game.Find("升级预览")) << "a second right click on its card closes it";
 

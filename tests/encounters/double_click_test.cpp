@@ -15,11 +15,13 @@ class DoubleClicks;
 
 /// One press of the player's, this many seconds after the last one ended (or after the panel opened).
 struct Press {
-    enum class How { Click, DoubleClick, RightClick };
+    enum class How { Click, DoubleClick, RightClick, DoubleRightClick };
 
     std::function<test::Target(const DoubleClicks&)> target;
     float after = 0;
     How how = How::Click;
+    /// The wait is a single frame, as when the game stalls reading pictures or draws slowly.
+    bool stalled = false;
 };
 
 /// A habit of players: a panel opened without a click, some presses that do not wait for the screen, and what they did.
@@ -89,12 +91,17 @@ TEST_P(DoubleClicks, HoldBackOnlyTheHalfThatWouldPressSomethingElse) {
     const Habit& habit = GetParam();
     habit.open(*this);
     for (const Press& press : habit.presses) {
-        game.Wait(press.after);
+        if (press.stalled) {
+            game.InOneFrame(press.after, [] {});
+        } else {
+            game.Wait(press.after);
+        }
         const test::Target target = press.target(*this);
         switch (press.how) {
             case Press::How::Click: game.Click(target); break;
             case Press::How::DoubleClick: game.DoubleClick(target); break;
             case Press::How::RightClick: game.RightClick(target); break;
+            case Press::How::DoubleRightClick: game.DoubleClick(target, engine::MouseButton::Right); break;
         }
     }
     game.Step();
@@ -104,6 +111,11 @@ TEST_P(DoubleClicks, HoldBackOnlyTheHalfThatWouldPressSomethingElse) {
 
 constexpr auto Double = Press::How::DoubleClick;
 constexpr auto Right = Press::How::RightClick;
+constexpr auto DoubleRight = Press::How::DoubleRightClick;
+
+Press Skip(float after, Press::How how = Press::How::Click, bool stalled = false) {
+    return {[](const DoubleClicks&) { return Named("按钮_跳过"); }, after, how, stalled};
+}
 
 Press NextPage(float after = 0, Press::How how = Press::How::Click) {
     return {[](const DoubleClicks&) { return Named("按钮_下一页"); }, after, how};
@@ -148,6 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_EQ(test.picked, 2);
                   EXPECT_EQ(test.closed, 1);
               }},
+        Habit{"SkipTwiceWithAStalledSecondBetween",
+              [](DoubleClicks& test) { test.OpenReward(); },
+              {Skip(1), Skip(1, Press::How::Click, true)},
+              [](const DoubleClicks& test) { EXPECT_EQ(test.closed, 1); }},
         Habit{"TheLargeCardClosedJustAfterItOpened",
               [](DoubleClicks& test) { test.OpenForge(); },
               {{[](const DoubleClicks& test) { return test::Target(test.Cards("牌面网格")[3]); }, 0, Right},
@@ -168,6 +184,21 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_TRUE(test.game.Find("第二步_遗物义体"));
                   EXPECT_EQ(test.closed, 0);
               }},
+        Habit{"ADoubleClickOnSkipAfterAStalledSecondPassesOneStep",
+              [](DoubleClicks& test) { test.OpenReward(); },
+              {Skip(1, Double, true)},
+              [](const DoubleClicks& test) {
+                  EXPECT_TRUE(test.game.Find("第二步_遗物义体"));
+                  EXPECT_EQ(test.closed, 0);
+              }},
+        Habit{"ADoubleRightClickOnARewardCardShowsItsUpgrade",
+              [](DoubleClicks& test) { test.OpenReward(); },
+              {{[](const DoubleClicks& test) { return test::Target(test.Cards("第一步_卡牌")[1]); }, 1, DoubleRight}},
+              [](const DoubleClicks& test) { EXPECT_TRUE(test.game.Sees("心流+")); }},
+        Habit{"ADoubleRightClickOnAForgeCardShowsItsUpgrade",
+              [](DoubleClicks& test) { test.OpenForge(); },
+              {{[](const DoubleClicks& test) { return test::Target(test.Cards("牌面网格")[0]); }, 0, DoubleRight}},
+              [](const DoubleClicks& test) { EXPECT_TRUE(test.game.Find("升级预览")); }},
         Habit{"ADoubleClickOnTheLargeCardPicksNoCardBehindIt",
               [](DoubleClicks& test) { test.OpenForge(); },
               {{[](const DoubleClicks& test) { return test::Target(test.Cards("牌面网格")[3]); }, 0, Right},

@@ -38,6 +38,14 @@ class Hovers final : public Presses, public IPointerEnterHandler, public IPointe
     void OnPointerExit(const PointerEvent&) override { Note("exit"); }
 };
 
+class ClickTimes final : public Component, public IPointerClickHandler {
+public:
+    std::vector<double> times;
+
+private:
+    void OnPointerClick(const PointerEvent& event) override { times.push_back(event.time); }
+};
+
 class Pointer : public testing::Test {
 protected:
     static constexpr Vec2 Middle{960, 540};
@@ -141,6 +149,18 @@ TEST_F(Pointer, OneFingerHoldsWhileAnotherTapsAndNothingIsDoubled) {
     game.TouchMove("Talk", 0);
     game.TouchUp(0);
     EXPECT_THAT(Taken(), ElementsAre("Walk exit", "Walk up"));
+}
+
+TEST_F(Pointer, AClickKeepsTheTimeOfItsEventThroughASlowFrame) {
+    const Ref<ClickTimes> clicks = Box(root, "Box")->Add<ClickTimes>();
+    game.Click(Middle);
+    game.InOneFrame(2, [] {});
+    game.Click(Middle);  // A move, a press and a release: three frames.
+    game.Tap(Middle);    // Two.
+    ASSERT_EQ(clicks->times.size(), 3u);
+    constexpr double Frame = test::TestEngine::FrameSeconds;
+    EXPECT_NEAR(clicks->times[1] - clicks->times[0], 2 + 3 * Frame, 0.002) << "the frame clock counts 0.1 s for it";
+    EXPECT_NEAR(clicks->times[2] - clicks->times[1], 2 * Frame, 0.002);
 }
 
 TEST_F(Pointer, LosingTheFocusReleasesEverythingAndCancelsTheDrag) {

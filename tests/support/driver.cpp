@@ -11,6 +11,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
+#include "engine/widgets/graphic.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/shown_graphics.h"
 
@@ -33,8 +34,11 @@ StartupHooks WithWindow(StartupHooks hooks, WindowSize size) {
     return hooks;
 }
 
-void Push(SDL_Event event) {
-    EXPECT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+/// What the driver has done since the last frame, waiting for the frame that reads it.
+using Queue = std::vector<SDL_Event>;
+
+void Push(Queue& queue, SDL_Event event) {
+    queue.push_back(event);
 }
 
 SDL_Point WindowPoint(Vec2 point) {
@@ -42,32 +46,32 @@ SDL_Point WindowPoint(Vec2 point) {
     return {base::RoundToInt(exact.x), base::RoundToInt(exact.y)};
 }
 
-void PushKey(Key key, bool down, Uint16 modifiers = KMOD_NONE) {
+void PushKey(Queue& queue, Key key, bool down, Uint16 modifiers = KMOD_NONE) {
     const SDL_Keycode code = KeyCodeOf(key);
-    Push({.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP,
-                  .state = static_cast<Uint8>(down),
-                  .keysym = {.scancode = SDL_GetScancodeFromKey(code), .sym = code, .mod = modifiers}}});
+    Push(queue, {.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP,
+                         .state = static_cast<Uint8>(down),
+                         .keysym = {.scancode = SDL_GetScancodeFromKey(code), .sym = code, .mod = modifiers}}});
 }
 
-void PushButton(Uint32 device, Uint8 button, bool down, Vec2 point) {
+void PushButton(Queue& queue, Uint32 device, Uint8 button, bool down, Vec2 point) {
     const SDL_Point at = WindowPoint(point);
-    Push({.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
-                     .which = device,
-                     .button = button,
-                     .state = static_cast<Uint8>(down),
-                     .x = at.x,
-                     .y = at.y}});
+    Push(queue, {.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                            .which = device,
+                            .button = button,
+                            .state = static_cast<Uint8>(down),
+                            .x = at.x,
+                            .y = at.y}});
 }
 
-void PushFinger(SDL_EventType type, int finger, Vec2 point) {
+void PushFinger(Queue& queue, SDL_EventType type, int finger, Vec2 point) {
     // A real touch screen's first finger is echoed as the mouse.
     if (finger == 0 && type != SDL_FINGERMOTION)
-        PushButton(SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, type == SDL_FINGERDOWN, point);
-    Push({.tfinger = {.type = type,
-                      .touchId = 1,
-                      .fingerId = finger,
-                      .x = point.x / Screen::Width(),
-                      .y = 1 - point.y / Screen::Height()}});
+        PushButton(queue, SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, type == SDL_FINGERDOWN, point);
+    Push(queue, {.tfinger = {.type = type,
+                             .touchId = 1,
+                             .fingerId = finger,
+                             .x = point.x / Screen::Width(),
+                             .y = 1 - point.y / Screen::Height()}});
 }
 
 std::vector<Ref<Label>> VisibleLabels() {
@@ -84,8 +88,28 @@ std::vector<Ref<Label>> VisibleLabels() {
 
 }  // namespace
 
+struct Driver::EventQueue {
+    Queue events;
+    /// The platform's clock of input events, in seconds: each frame stepped moves it on by its whole length, however
+    /// long, as real time passes for a player's presses while the game is slow.
+    double seconds = 0;
+};
+
 Driver::Driver(WindowSize size, StartupHooks hooks, std::string_view firstScene)
-    : TestEngine(WithWindow(std::move(hooks), size), firstScene) {}
+    : TestEngine(WithWindow(std::move(hooks), size), firstScene), _queue(std::make_unique<EventQueue>()) {}
+
+Driver::~Driver() = default;
+
+void Driver::BeforeFrame(float seconds) {
+    // What the driver did since the last frame happened while this one passed. The platform would stamp a pushed event
+    // with the wall clock; an event added as it is keeps the stamp it is given.
+    _queue->seconds += seconds;
+    const auto stamp = static_cast<Uint32>(std::llround(_queue->seconds * 1000));
+    for (SDL_Event& event : std::exchange(_queue->events, {})) {
+        event.common.timestamp = stamp;
+        EXPECT_EQ(SDL_PeepEvents(&event, 1, SDL_ADDEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 1) << SDL_GetError();
+    }
+}
 
 void Driver::MoveMouse(const Target& target) {
     if (const std::optional<Vec2> point = Aim(target)) SendMouseMove(*point);
@@ -96,11 +120,11 @@ void Driver::Click(const Target& target, MouseButton button) {
     Release(button);
 }
 
-void Driver::DoubleClick(const Target& target) {
-    Press(target);
-    Release();
-    SendMouseButton(MouseButton::Left, true);
-    Release();
+void Driver::DoubleClick(const Target& target, MouseButton button) {
+    Press(target, button);
+    Release(button);
+    SendMouseButton(button, true);
+    Release(button);
 }
 
 void Driver::ClickText(std::string_view text) {
@@ -144,7 +168,7 @@ void Driver::Drag(const Target& from, const Target& to) {
 
 void Driver::Wheel(const Target& target, int notches) {
     MoveMouse(target);
-    Push({.wheel = {.type = SDL_MOUSEWHEEL, .y = notches, .preciseY = static_cast<float>(notches)}});
+    Push(_queue->events, {.wheel = {.type = SDL_MOUSEWHEEL, .y = notches, .preciseY = static_cast<float>(notches)}});
     Step();
 }
 
@@ -156,19 +180,19 @@ void Driver::Tap(const Target& target, int finger) {
 void Driver::TouchDown(const Target& target, int finger) {
     const std::optional<Vec2> point = Aim(target);
     if (!point) return;
-    PushFinger(SDL_FINGERDOWN, finger, _fingers[finger] = *point);
+    PushFinger(_queue->events, SDL_FINGERDOWN, finger, _fingers[finger] = *point);
     Step();
 }
 
 void Driver::TouchMove(const Target& target, int finger) {
     const std::optional<Vec2> point = target.Centre();
     ASSERT_TRUE(point) << target.WhyUnreachable();
-    PushFinger(SDL_FINGERMOTION, finger, _fingers[finger] = *point);
+    PushFinger(_queue->events, SDL_FINGERMOTION, finger, _fingers[finger] = *point);
     Step();
 }
 
 void Driver::TouchUp(int finger) {
-    PushFinger(SDL_FINGERUP, finger, _fingers[finger]);
+    PushFinger(_queue->events, SDL_FINGERUP, finger, _fingers[finger]);
     Step();
 }
 
@@ -178,17 +202,17 @@ void Driver::PressKey(Key key) {
 }
 
 void Driver::KeyDown(Key key) {
-    PushKey(key, true);
+    PushKey(_queue->events, key, true);
     Step();
 }
 
 void Driver::KeyUp(Key key) {
-    PushKey(key, false);
+    PushKey(_queue->events, key, false);
     Step();
 }
 
 void Driver::HoldKey(Key key, float seconds) {
-    PushKey(key, true);
+    PushKey(_queue->events, key, true);
     Wait(seconds);
     KeyUp(key);
 }
@@ -197,7 +221,7 @@ void Driver::Type(std::string_view text) {
     for (const char32_t character : base::Decode(text)) {
         SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
         base::Encode(character).copy(event.text.text, sizeof event.text.text - 1);
-        Push(event);
+        Push(_queue->events, event);
     }
     Step();
 }
@@ -205,13 +229,13 @@ void Driver::Type(std::string_view text) {
 void Driver::Compose(std::string_view text) {
     SDL_Event event{.edit = {.type = SDL_TEXTEDITING}};
     text.copy(event.edit.text, sizeof event.edit.text - 1);
-    Push(event);
+    Push(_queue->events, event);
     Step();
 }
 
 void Driver::Paste(std::string_view text) {
     SDL_SetClipboardText(std::string(text).c_str());
-    PushKey(Key::V, true, KMOD_LCTRL);
+    PushKey(_queue->events, Key::V, true, KMOD_LCTRL);
     Step();
     KeyUp(Key::V);
 }
@@ -223,12 +247,12 @@ void Driver::Resize(WindowSize size) {
 
 void Driver::SetFocus(bool focused) {
     const auto change = static_cast<Uint8>(focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
-    Push({.window = {.type = SDL_WINDOWEVENT, .event = change}});
+    Push(_queue->events, {.window = {.type = SDL_WINDOWEVENT, .event = change}});
     Step();
 }
 
 void Driver::CloseWindow() {
-    Push({.type = SDL_QUIT});
+    Push(_queue->events, {.type = SDL_QUIT});
     Step();
 }
 
@@ -252,6 +276,16 @@ std::string Driver::TextOf(std::string_view path) const {
     if (const Ref<Label> label = node ? node->GetInChildren<Label>() : nullptr) return label->text;
     ADD_FAILURE() << "there is no active label at " << path;
     return {};
+}
+
+float Driver::DrawnAlpha(std::string_view path) const {
+    const Ref<Node> node = Find(path);
+    const Ref<Graphic> graphic = node ? node->Get<Graphic>() : nullptr;
+    if (!graphic) ADD_FAILURE() << "there is no active graphic at " << path;
+    for (const ShownGraphic& shown : ShownGraphics()) {
+        if (graphic && shown.graphic == graphic.Get()) return shown.alpha * graphic->color.a * graphic->Tint().a;
+    }
+    return 0;
 }
 
 bool Driver::StepUntil(const std::function<bool()>& condition, float seconds) {
@@ -281,13 +315,13 @@ std::optional<Vec2> Driver::Aim(const Target& target) const {
 
 void Driver::SendMouseMove(Vec2 point) {
     const SDL_Point at = WindowPoint(_mouse = point);
-    Push({.motion = {.type = SDL_MOUSEMOTION, .x = at.x, .y = at.y}});
+    Push(_queue->events, {.motion = {.type = SDL_MOUSEMOTION, .x = at.x, .y = at.y}});
     Step();
 }
 
 void Driver::SendMouseButton(MouseButton button, bool down) {
     constexpr std::array<Uint8, 3> Codes{SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
-    PushButton(0, Codes.at(static_cast<size_t>(button)), down, _mouse);
+    PushButton(_queue->events, 0, Codes.at(static_cast<size_t>(button)), down, _mouse);
     Step();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,18 +21,21 @@ struct WindowSize {
 };
 
 /// Plays the engine as a player would: it has an off-screen window and acts only through the window's events. Every
-/// action steps the frames it takes. Frames are drawn only for a screenshot or a pixel.
+/// action steps the frames it takes. The events are stamped on a clock of the driver's own, which every frame stepped
+/// moves on by its whole length, however long: a frame of a second is a second between two presses. Frames are drawn
+/// only for a screenshot or a pixel.
 class Driver : public TestEngine {
 public:
     explicit Driver(WindowSize size = {}, engine::StartupHooks hooks = {}, std::string_view firstScene = EmptyScene);
+    ~Driver() override;
 
     // The mouse.
 
     void MoveMouse(const Target& target);
     void Click(const Target& target, engine::MouseButton button = engine::MouseButton::Left);
     void RightClick(const Target& target) { Click(target, engine::MouseButton::Right); }
-    /// Two left clicks at one point, as fast as the window takes them: the second neither moves nor waits.
-    void DoubleClick(const Target& target);
+    /// Two clicks at one point, as fast as the window takes them: the second neither moves nor waits.
+    void DoubleClick(const Target& target, engine::MouseButton button = engine::MouseButton::Left);
     /// Clicks where a visible label has exactly this text.
     void ClickText(std::string_view text);
     void Press(const Target& target, engine::MouseButton button = engine::MouseButton::Left);
@@ -81,6 +85,9 @@ public:
     bool Sees(std::string_view part) const;
     /// The text of the first label on or below the named node.
     std::string TextOf(std::string_view path) const;
+    /// How strongly the named node's own graphic is drawn: its groups' alpha times its colour's and its tint's; 0 when
+    /// it is not drawn.
+    float DrawnAlpha(std::string_view path) const;
 
     /// Steps until the condition holds. False when it does not within that much real time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
@@ -90,12 +97,18 @@ public:
     /// Draws a frame and reads it at a point of the logical screen.
     engine::Color PixelAt(engine::Vec2 point);
 
+protected:
+    void BeforeFrame(float seconds) override;
+
 private:
+    struct EventQueue;
+
     /// None, with the test failed, when the target cannot be reached.
     std::optional<engine::Vec2> Aim(const Target& target) const;
     void SendMouseMove(engine::Vec2 point);
     void SendMouseButton(engine::MouseButton button, bool down);
 
+    std::unique_ptr<EventQueue> _queue;
     engine::Vec2 _mouse;
     std::map<int, engine::Vec2> _fingers;
 };

@@ -38,6 +38,7 @@ void TestEngine::InOneFrame(float seconds, const std::function<void()>& actions)
 void TestEngine::StepFrame(float seconds) {
     if (_holdingFrames) return;
     ++_framesStepped;
+    BeforeFrame(seconds);
     _engine->Step(seconds);
 }
 

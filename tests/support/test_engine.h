@@ -15,6 +15,9 @@ public:
     LogCapture log;
 
     explicit TestEngine(engine::StartupHooks hooks = {}, std::string_view firstScene = EmptyScene);
+    virtual ~TestEngine() = default;
+    TestEngine(const TestEngine&) = delete;
+    TestEngine& operator=(const TestEngine&) = delete;
 
     /// Quits and starts again with the same folders, as a player would the next day.
     void Restart(std::string_view firstScene = EmptyScene);
@@ -34,6 +37,10 @@ public:
     void LoadScene(std::string_view name, std::string_view nodes);
 
     const engine::Folders& Folders() const { return _settings.folders; }
+
+protected:
+    /// Called just before a frame of this length is stepped.
+    virtual void BeforeFrame(float /*seconds*/) {}
 
 private:
     void StepFrame(float seconds);

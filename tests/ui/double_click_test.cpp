@@ -34,22 +34,18 @@ TEST(DoubleClick, OnlyASecondHalfThatWouldDoSomethingElseIsAnEcho) {
 
 TEST(DoubleClick, ARuleThatHeldAPressStillComparesWithTheFirstHalf) {
     test::TestEngine game({.reset = {ui::ResetStatics}});
-    const engine::PointerEvent press{.position = {1700, 120}};
-    EXPECT_FALSE(ui::DoubleClickRule::Ask(press, "结束第 1 回合"));
-    game.Step(3);
-    const auto held = ui::DoubleClickRule::Ask(press, "结束第 2 回合");
+    const auto pressAt = [](double time) { return engine::PointerEvent{.position = {1700, 120}, .time = time}; };
+    EXPECT_FALSE(ui::DoubleClickRule::Ask(pressAt(7), "结束第 1 回合"));
+    const auto held = ui::DoubleClickRule::Ask(pressAt(7.05), "结束第 2 回合");
     ASSERT_TRUE(held);
     EXPECT_NEAR(held->secondsAfterFirst, 0.05, 0.001);
     EXPECT_EQ(held->firstMeaning, "结束第 1 回合");
 
     // The third click of a triple click ends no turn either, but a held press does not hold the span open: presses
     // that keep coming end a turn every half second.
-    game.Step(3);
-    EXPECT_TRUE(ui::DoubleClickRule::Ask(press, "结束第 2 回合"));
-    game.Step(26);
-    EXPECT_FALSE(ui::DoubleClickRule::Ask(press, "结束第 2 回合"));
-    game.Step(3);
-    EXPECT_EQ(ui::DoubleClickRule::Ask(press, "结束第 3 回合")->firstMeaning, "结束第 2 回合");
+    EXPECT_TRUE(ui::DoubleClickRule::Ask(pressAt(7.1), "结束第 2 回合"));
+    EXPECT_FALSE(ui::DoubleClickRule::Ask(pressAt(7.53), "结束第 2 回合"));
+    EXPECT_EQ(ui::DoubleClickRule::Ask(pressAt(7.58), "结束第 3 回合")->firstMeaning, "结束第 2 回合");
 }
 
 }  // namespace

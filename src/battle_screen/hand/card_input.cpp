@@ -91,12 +91,12 @@ bool CardInput::AcceptsClick(Ref<CardView> view) const {
 
 bool CardInput::AcceptsPointerClick(Ref<CardView> view, const engine::PointerEvent& event) const {
     if (!view) return true;
-    const std::string meaning = ClickMeaning(*view);
-    const auto held = ui::DoubleClickRule::Ask(event, meaning);
-    if (held) {
-        _hud.Info(ui::HeldPressLine("手牌点击", *held, Format("这一下会{}，上一下是{}", meaning, held->firstMeaning)));
-    }
-    return !held;
+    ui::HeldPressLog log = _hud.HeldPresses("手牌点击");
+    log.why = [](const std::string& meaning, const ui::HeldPress& held) {
+        return Format("这一下会{}，上一下是{}", meaning, held.firstMeaning);
+    };
+    return ui::DoubleClickRule::Allows(
+        event, [&] { return ClickMeaning(*view); }, log);
 }
 
 std::string CardInput::ClickMeaning(const CardView& view) const {

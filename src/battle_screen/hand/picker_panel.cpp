@@ -90,13 +90,9 @@ PickerPanel::PickerPanel(HudContext& hud, const HandRow& hand, const Design& des
 
 void PickerPanel::AskBeforeClick(Button& button) {
     // The picker opens under the pointer that clicked its card: the second half of a double click must not pick a row.
-    // The screen's context lives as long as its widgets.
-    button.acceptsClick = [hud = &_hud,
-                           meaning = _panel->Name() + "/" + button.Owner().Name()](const engine::PointerEvent& event) {
-        const auto held = ui::DoubleClickRule::Ask(event, meaning);
-        if (held) hud->Info(ui::HeldPressLine(base::Format("「{}」点击", meaning), *held, "上一下按的是别的东西"));
-        return !held;
-    };
+    const std::string meaning = _panel->Name() + "/" + button.Owner().Name();
+    ui::DoubleClickRule::AskBeforeClick(
+        button, [meaning] { return meaning; }, _hud.HeldPresses(base::Format("「{}」点击", meaning)));
 }
 
 void PickerPanel::BuildTitle(std::string text) {

@@ -45,15 +45,15 @@ void ActionBar::GuardEndTurn(engine::Button& button) {
 }
 
 bool ActionBar::AcceptsEndTurnPress(const engine::PointerEvent& event) const {
-    const Ref<battle::FightManager> fight = _hud.Fight();
-    const auto held = ui::DoubleClickRule::Ask(
-        event, fight ? EndTurnMeaning(fight.InstanceId(), fight->RoundNumber()) : "结束回合（没有战斗）");
+    const auto meaning = [this] {
+        const Ref<battle::FightManager> fight = _hud.Fight();
+        return fight ? EndTurnMeaning(fight.InstanceId(), fight->RoundNumber()) : "结束回合（没有战斗）";
+    };
     // Not a fault: a double click whose first half has just ended the last turn. Ending this one too would throw
     // away a hand the player has not seen.
-    if (held) {
-        _hud.Info(ui::HeldPressLine("结束回合", *held, "上一下按的不是这一回合的结束回合"));
-    }
-    return !held;
+    ui::HeldPressLog log = _hud.HeldPresses("结束回合");
+    log.why = [](const std::string&, const ui::HeldPress&) { return "上一下按的不是这一回合的结束回合"; };
+    return ui::DoubleClickRule::Allows(event, meaning, log);
 }
 
 void ActionBar::AdoptNextTurnButton(Ref<engine::Button> button) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/ref.h"
+#include "ui/screens/double_click.h"
 
 namespace engine {
 class Label;
@@ -40,6 +41,8 @@ public:
     virtual bool LogHud() const = 0;
     /// Writes the line behind the screen's tag, if `LogHud`.
     void Info(std::string_view line) const;
+    /// Where a held press of one of the screen's controls leaves its line, through `Info`, in these words.
+    ui::HeldPressLog HeldPresses(std::string what = {}) const;
     /// Writes the warning behind the screen's tag, whatever `LogHud` says.
     void Warn(std::string_view line) const;
     virtual const HudDiagnostics& Diagnostics() const = 0;

@@ -178,12 +178,9 @@ void EnemyRow::BuildSlot(Ref<Combatant> enemy) {
     if (view->targetButton) {
         // A picker's row may lie over an enemy; and a card clicked just after an enemy is not the tail of an earlier
         // click on the card.
-        view->targetButton->acceptsClick = [hud = &_hud, meaning = "点敌人「" + node->Name() +
-                                                                   "」"](const engine::PointerEvent& event) {
-            const auto held = ui::DoubleClickRule::Ask(event, meaning);
-            if (held) hud->Info(ui::HeldPressLine(meaning, *held, "上一下按的是别的东西"));
-            return !held;
-        };
+        const std::string meaning = "点敌人「" + node->Name() + "」";
+        ui::DoubleClickRule::AskBeforeClick(
+            *view->targetButton, [meaning] { return meaning; }, _hud.HeldPresses(meaning));
     }
     _enemyViews.push_back(view);
 

@@ -2,6 +2,8 @@
 
 #include "documents/inbox/mail_art.h"
 #include "engine/assets/field_visitor.h"
+#include "ui/buttons/usable_look.h"
+#include "ui/screens/double_click.h"
 
 namespace documents {
 
@@ -9,13 +11,21 @@ void MailIcon::Bind() {
     if (!root) return;
     if (!group) group = root->GetOrAdd<engine::CanvasGroup>();
     if (!button) button = root->Get<engine::Button>();
+    // Whichever layout it comes from, it asks, so that the second half of a click on whatever lay here a moment ago
+    // does not open the inbox, and it is remembered, so that what the inbox may bring under the pointer can ask in
+    // turn.
+    if (button)
+        ui::DoubleClickRule::AskBeforeClick(
+            *button, [] { return "邮箱图标"; }, ui::HeldPressLog::Tagged("[邮箱]"));
 }
 
 void MailIcon::SetUsable(bool usable) {
-    if (button) button->interactable = usable;
-    if (!group) return;
-    group->alpha = usable ? 1 : 0.35f;
-    group->blocksPointer = usable;
+    if (button) {
+        ui::UsableLook::Apply(*button, usable);
+    } else if (group) {
+        group->alpha = usable ? 1 : ui::UsableLook::UnusableAlpha;
+    }
+    if (group) group->blocksPointer = usable;
 }
 
 void MailIcon::ShowBadge(int unread, const MailArt& art) {

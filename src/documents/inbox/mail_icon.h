@@ -24,9 +24,9 @@ struct MailIcon {
     engine::Ref<engine::Image> badgeImage;
     engine::Ref<engine::Label> badgeText;
 
-    /// Finds the widgets that an authored layout has not named.
+    /// Finds the widgets that an authored layout has not named, and makes the button ask the double-click rule.
     void Bind();
-    /// An icon that is not usable is faded and lets clicks through.
+    /// An icon that is not usable is faded as every button that cannot be pressed just now, and lets clicks through.
     void SetUsable(bool usable);
     /// A count of 0 hides the badge.
     void ShowBadge(int unread, const MailArt& art);

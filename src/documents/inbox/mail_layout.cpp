@@ -2,7 +2,6 @@
 
 #include "documents/inbox/mail_art.h"
 #include "engine/widgets/layout.h"
-#include "ui/screens/double_click.h"
 
 namespace documents {
 namespace {
@@ -111,9 +110,6 @@ MailIcon BuildIcon(Ref<Node> parent, const MailArt& art) {
     icon.root = &face->Owner();
     icon.group = icon.root->Add<CanvasGroup>();
     icon.button = AddPointerButton(face, IconStates);
-    // It asks, so that the second half of a click on whatever lay here a moment ago does not open the inbox, and it is
-    // remembered, so that what the inbox may bring under the pointer can ask in turn.
-    ui::DoubleClickRule::AskBeforeClick(*icon.button, "邮箱图标", "[邮箱] ");
     icon.badgeImage =
         MakeImage(icon.root, "UnreadBadge", place::At(anchor::TopRight, anchor::Centre, {-6, 8}, MailIcon::BadgeSize),
                   MailIcon::BadgeColor, art.circleSprite.get());

@@ -32,6 +32,8 @@ public:
     /// Shows the card's upgrade large, in place of any other; for the card it shows already, hides it.
     void ShowUpgradePreview(const rules::CardPtr& card);
     void HidePreview();
+    /// Whether the large card shows this card's upgraded form, so that a right click on it would close it.
+    bool IsPreviewing(const rules::CardPtr& card) const { return card && card == _previewed; }
     /// Asks for confirmation; only `CommitForge` upgrades.
     void ChooseForge(const rules::CardPtr& card);
     void CancelForgeConfirm();

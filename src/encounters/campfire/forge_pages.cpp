@@ -112,7 +112,8 @@ void BuildForgeGrid(CampfirePanel& panel, Ref<Node> grid, const rules::CardList&
         OverlayCard(grid, CardSizeTier::Medium, ForgeCardPosition(i - page.start), ForgeCardLook, card,
                     ForgeCardText(card))
             .MakeClickable([&panel, card] { panel.ChooseForge(card); },
-                           [&panel, card] { panel.ShowUpgradePreview(card); });
+                           [&panel, card] { panel.ShowUpgradePreview(card); },
+                           [&panel, card] { return panel.IsPreviewing(card) ? "收起升级预览" : "打开升级预览"; });
     }
     panel.MakePageButtons(grid, page, -300, [&panel](int target) { panel.ShowForgePage(target); });
 }

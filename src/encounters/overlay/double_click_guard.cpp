@@ -21,31 +21,36 @@ public:
     std::string meaning;
 };
 
-/// The question a control of the overlay asks before it acts. It holds only a weak handle to the control, and no
-/// pointer into the overlay.
-std::function<bool(const engine::PointerEvent&)> AskFor(std::string_view logTag, Node& control) {
-    return [logTag, control = Ref<Node>(&control)](const engine::PointerEvent& event) {
-        if (!control) return true;
-        const auto held = ui::DoubleClickRule::Ask(event, DoubleClickGuard::MeaningOf(*control));
-        if (!held) return true;
-        base::LogInfo("{}", ui::HeldPressLine(base::Format("{} 点击", logTag), *held,
-                                              base::Format("指针下的「{}」已不是上一下按的那件事", control->Name())));
-        return false;
+/// The question a control of the overlay asks before it acts. It holds only weak handles to the control, and no
+/// pointer into the overlay. A right click that toggles adds what this press would do to the control's meaning.
+std::function<bool(const engine::PointerEvent&)> AskFor(std::string_view logTag, Node& control,
+                                                        Ref<RewardCardRightClick> rightClick = {}) {
+    ui::HeldPressLog log = ui::HeldPressLog::Tagged(logTag);
+    log.what = "点击";
+    log.why = [control = Ref<Node>(&control)](const std::string&, const ui::HeldPress&) {
+        return base::Format("指针下的「{}」已不是上一下按的那件事", control ? control->Name() : "");
     };
-}
-
-template <class Control>
-void MakeAsk(std::string_view logTag, const Node& canvas) {
-    for (const Ref<Control>& control : canvas.GetAllInChildren<Control>(engine::Inactive::Include)) {
-        if (!control->acceptsClick) control->acceptsClick = AskFor(logTag, control->Owner());
-    }
+    return [control = Ref<Node>(&control), rightClick, log = std::move(log)](const engine::PointerEvent& event) {
+        if (!control) return true;
+        const auto meaningNow = [&] {
+            std::string meaning = DoubleClickGuard::MeaningOf(*control);
+            if (rightClick && rightClick->meaning) meaning += "：" + rightClick->meaning();
+            return meaning;
+        };
+        return ui::DoubleClickRule::Allows(event, meaningNow, log);
+    };
 }
 
 }  // namespace
 
 void DoubleClickGuard::Watch(Node& canvas) const {
-    MakeAsk<engine::Button>(_logTag, canvas);
-    MakeAsk<RewardCardRightClick>(_logTag, canvas);
+    for (const Ref<engine::Button>& button : canvas.GetAllInChildren<engine::Button>(engine::Inactive::Include)) {
+        if (!button->acceptsClick) button->acceptsClick = AskFor(_logTag, button->Owner());
+    }
+    for (const Ref<RewardCardRightClick>& card :
+         canvas.GetAllInChildren<RewardCardRightClick>(engine::Inactive::Include)) {
+        if (!card->acceptsClick) card->acceptsClick = AskFor(_logTag, card->Owner(), card);
+    }
 }
 
 void DoubleClickGuard::SetMeaning(Node& control, std::string meaning) {

@@ -73,9 +73,14 @@ void OverlayCard::Show(const rules::CardPtr& card, std::string plainText) const 
     if (_plainText) _plainText->text = std::move(plainText);
 }
 
-Ref<Button> OverlayCard::MakeClickable(Action onClick, Action onRightClick) const {
+Ref<Button> OverlayCard::MakeClickable(Action onClick, Action onRightClick,
+                                       std::function<std::string()> rightClickMeaning) const {
     if (!_root) return {};
-    if (onRightClick) _root->Add<RewardCardRightClick>()->RightClicked = std::move(onRightClick);
+    if (onRightClick) {
+        const Ref<RewardCardRightClick> rightClick = _root->Add<RewardCardRightClick>();
+        rightClick->RightClicked = std::move(onRightClick);
+        rightClick->meaning = std::move(rightClickMeaning);
+    }
     return _face ? AddFaceButton(*_face, std::move(onClick)) : AddButton(_root->Get<Image>(), std::move(onClick));
 }
 

@@ -65,8 +65,10 @@ public:
 
     /// Shows another form of the card. Of a plain card only the text changes.
     void Show(const rules::CardPtr& card, std::string plainText) const;
-    /// Either action may be empty.
-    engine::Ref<engine::Button> MakeClickable(Action onClick, Action onRightClick) const;
+    /// Either action may be empty. A right click that toggles something says which way this one would turn it (see
+    /// `RewardCardRightClick::meaning`).
+    engine::Ref<engine::Button> MakeClickable(Action onClick, Action onRightClick,
+                                              std::function<std::string()> rightClickMeaning = {}) const;
 
 private:
     void BuildPlain(engine::Ref<engine::Node> parent, engine::Vec2 position, const PlainCardLook& look,

@@ -129,7 +129,9 @@ void RewardPanel::BuildCards() {
             OverlayCard(_stepOne, battle_screen::CardSizeTier::Large,
                         {RowOffset(i, CardCount(), CardSpacing), CardCenterY}, OfferLook, rules::MakeCard(data), "");
         RefreshCardLabel(i);
-        _offers[i].card.MakeClickable([this, i] { ClaimCard(i); }, [this, i] { ToggleUpgradePreview(i); });
+        _offers[i].card.MakeClickable(
+            [this, i] { ClaimCard(i); }, [this, i] { ToggleUpgradePreview(i); },
+            [this, i] { return _offers[i].previewing ? "收起升级后的样子" : "看升级后的样子"; });
     }
 }
 

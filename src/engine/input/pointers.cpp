@@ -43,6 +43,8 @@ void Pointers::BeginFrame() {
 
 void Pointers::Handle(const SDL_Event& event) {
     if (IsEcho(event)) return;
+    // The platform stamps an event when it queues it, in milliseconds: a slow frame does not make two presses closer.
+    _eventTime = event.common.timestamp / 1000.0;
     const auto finger = [&](Kind kind) {
         HandleFinger(kind, {event.tfinger.touchId, event.tfinger.fingerId}, {event.tfinger.x, event.tfinger.y});
     };
@@ -67,8 +69,11 @@ void Pointers::Handle(const SDL_Event& event) {
 }
 
 void Pointers::CancelAll() {
-    _actions.push_back({Kind::Cancel, MousePointerId, _position});
-    for (const Touch& touch : _touches) _actions.push_back({Kind::Cancel, touch.finger, touch.position});
+    _actions.push_back({.kind = Kind::Cancel, .pointerId = MousePointerId, .position = _position, .time = _eventTime});
+    for (const Touch& touch : _touches) {
+        _actions.push_back(
+            {.kind = Kind::Cancel, .pointerId = touch.finger, .position = touch.position, .time = _eventTime});
+    }
     _touches.clear();
     _fingerNumbers.clear();
     _buttons.ReleaseAll();
@@ -98,9 +103,10 @@ void Pointers::HandleFinger(Kind kind, FingerKey key, Vec2 fraction) {
     }
 }
 
-void Pointers::Record(const PointerAction& action) {
+void Pointers::Record(PointerAction action) {
     const bool begins = action.kind == Kind::Down || action.kind == Kind::Scroll;
     if (begins && ImmediateGui::Covers(action.position)) return;
+    action.time = _eventTime;
     _actions.push_back(action);
 
     if (action.pointerId != MousePointerId && action.pointerId != 0) return;

@@ -22,6 +22,8 @@ struct PointerAction {
     Vec2 position;
     MouseButton button = MouseButton::Left;
     Vec2 scroll;
+    /// When the platform took it: real seconds on its clock of input events, however long the frames are.
+    double time = 0;
 };
 
 /// Follows the mouse and the fingers.
@@ -48,7 +50,7 @@ private:
 
     void HandleMouse(PointerAction::Kind kind, int x, int y, MouseButton button = MouseButton::Left);
     void HandleFinger(PointerAction::Kind kind, FingerKey key, Vec2 fraction);
-    void Record(const PointerAction& action);
+    void Record(PointerAction action);
     int FreeFingerNumber() const;
 
     std::vector<PointerAction> _actions;
@@ -57,6 +59,8 @@ private:
     Switches<MouseButton> _buttons;
     std::optional<Vec2> _hover;
     Vec2 _position;
+    /// The time of the event being handled, or of the last one.
+    double _eventTime = 0;
 };
 
 }  // namespace engine

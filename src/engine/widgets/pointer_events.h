@@ -29,6 +29,9 @@ struct PointerEvent {
     bool dragging = false;
     /// The press ends because the window lost the focus, not because the player let go.
     bool cancelled = false;
+    /// When the pointer last did something: real seconds on the platform's clock of input events. It keeps real time
+    /// through a slow frame, which the frame clock does not, so compare it only with other events' times.
+    double time = 0;
 };
 
 class IPointerDownHandler {

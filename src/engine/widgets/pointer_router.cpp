@@ -17,7 +17,8 @@ bool Lists(const std::vector<Ref<Node>>& nodes, const Ref<Node>& node) {
 }  // namespace
 
 PointerEvent PointerRouter::Pointer::Describe(MouseButton button) const {
-    PointerEvent event{.pointerId = id, .button = button, .position = position, .delta = delta, .hit = Hit()};
+    PointerEvent event{
+        .pointerId = id, .button = button, .position = position, .delta = delta, .hit = Hit(), .time = time};
     if (const auto press = presses.find(button); press != presses.end()) {
         event.pressPosition = press->second.origin;
         event.dragged = press->second.dragged;
@@ -52,6 +53,7 @@ PointerRouter::Pointer& PointerRouter::PointerOf(int id) {
 
 void PointerRouter::Perform(const PointerAction& action) {
     Pointer& pointer = PointerOf(action.pointerId);
+    pointer.time = action.time;
     if (action.kind == Kind::Cancel) return Cancel(pointer);
 
     pointer.delta = action.kind == Kind::Down ? Vec2{} : action.position - pointer.position;

@@ -32,6 +32,8 @@ private:
         int id = MousePointerId;
         Vec2 position;
         Vec2 delta;
+        /// Of its last action.
+        double time = 0;
         /// The hit node, then the nodes above it.
         std::vector<Ref<Node>> hovered;
         std::map<MouseButton, Press> presses;

@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
-#include "engine/clock.h"
+#include "base/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/pointer_events.h"
 
@@ -24,8 +24,13 @@ std::string HeldPressLine(std::string_view what, const HeldPress& held, std::str
                         base::Decimals(held.secondsAfterFirst, 2), DoubleClickSeconds, why);
 }
 
+HeldPressLog HeldPressLog::Tagged(std::string_view tag) {
+    return {.write = [tag = base::TrimEnd(tag)](const std::string& line) { base::LogInfo("{} {}", tag, line); }};
+}
+
 std::optional<HeldPress> DoubleClickRule::Ask(const engine::PointerEvent& event, std::string meaning) {
-    ControlPress press{engine::Clock::RealTime(), event.position, event.button, std::move(meaning)};
+    // Timed by the event, not by the frame: after a slow frame two presses a second apart are still a second apart.
+    ControlPress press{event.time, event.position, event.button, std::move(meaning)};
     std::optional<ControlPress>& last = Last();
     if (last && IsEchoOf(*last, press)) return HeldPress{press.at - last->at, last->meaning};
     last = std::move(press);
@@ -33,16 +38,22 @@ std::optional<HeldPress> DoubleClickRule::Ask(const engine::PointerEvent& event,
 }
 
 void DoubleClickRule::Note(const engine::PointerEvent& event, std::string meaning) {
-    Last() = ControlPress{engine::Clock::RealTime(), event.position, event.button, std::move(meaning)};
+    Last() = ControlPress{event.time, event.position, event.button, std::move(meaning)};
 }
 
-void DoubleClickRule::AskBeforeClick(engine::Button& button, std::string meaning, std::string_view logTag) {
-    button.acceptsClick = [meaning = std::move(meaning), logTag](const engine::PointerEvent& event) {
-        const auto held = Ask(event, meaning);
-        if (held)
-            base::LogInfo("{}",
-                          HeldPressLine(base::Format("{}点击「{}」", logTag, meaning), *held, "上一下按的是别的东西"));
-        return !held;
+bool DoubleClickRule::Allows(const engine::PointerEvent& event, const PressMeaning& meaning, const HeldPressLog& log) {
+    std::string now = meaning ? meaning() : std::string();
+    const auto held = Ask(event, now);
+    if (!held) return true;
+    const std::string what = log.what.empty() ? base::Format("点击「{}」", now) : log.what;
+    const std::string why = log.why ? log.why(now, *held) : "上一下按的是别的东西";
+    if (log.write) log.write(HeldPressLine(what, *held, why));
+    return false;
+}
+
+void DoubleClickRule::AskBeforeClick(engine::Button& button, PressMeaning meaning, HeldPressLog log) {
+    button.acceptsClick = [meaning = std::move(meaning), log = std::move(log)](const engine::PointerEvent& event) {
+        return Allows(event, meaning, log);
     };
 }
 

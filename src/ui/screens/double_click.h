@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ inline constexpr float DoubleClickRadius = 32;
 
 /// A press of something that a double click could press twice.
 struct ControlPress {
-    /// Real seconds.
+    /// Real seconds on the platform's clock of input events (`engine::PointerEvent::time`).
     double at = 0;
     /// On the logical screen.
     engine::Vec2 point;
@@ -55,10 +56,29 @@ struct HeldPress {
 /// `why` why the press counts as the tail of a double click.
 std::string HeldPressLine(std::string_view what, const HeldPress& held, std::string_view why);
 
+/// What a press of a control would do, asked at the press. A control whose effect depends on its state, such as one
+/// that opens and closes something, names the effect that this press would have, so that a double click toggles once.
+using PressMeaning = std::function<std::string()>;
+
+/// Where a held press leaves its line, and in which words.
+struct HeldPressLog {
+    /// The game's log, behind `tag` ("[邮箱]"), for the controls outside the battle screen.
+    static HeldPressLog Tagged(std::string_view tag);
+
+    /// Takes the finished line: the battle screen's own log, which tags its lines itself.
+    std::function<void(const std::string&)> write;
+    /// Names what was not pressed, at the line's start; "点击「MEANING」" when empty.
+    std::string what;
+    /// Why the press counts as the tail of a double click, from what it would have done and the press before it; by
+    /// default that it would have done something else than that press did.
+    std::function<std::string(const std::string& meaning, const HeldPress& held)> why;
+};
+
 /// The game's one answer to "is this the echo of a double click?". Whatever a double click could press twice (the
 /// overlays' buttons and cards, 结束回合, a dialogue's choices, the map's interact button and the inbox's icon, the
-/// hand's cards, its pickers' rows and the enemies' slots) asks it just before it acts; the walking arrows, a card's
-/// drop that acted and the dialogue box's clicks that move a line on only tell it of their presses. Keys are not
+/// hand's cards, its pickers' rows and the enemies' slots) asks it through `Allows` just before it acts; the walking
+/// arrows, a card's drop that acted and the dialogue box's clicks that move a line on only tell it of their presses.
+/// Presses are timed by their input events, so that the span is real time however slow the frames are. Keys are not
 /// remembered, so a panel that a key or a battle's end opened takes its first click.
 class DoubleClickRule {
 public:
@@ -71,9 +91,11 @@ public:
     static void Note(const engine::PointerEvent& event, std::string meaning);
     static void ResetStatics();
 
-    /// Makes a click of the pointer on `button` ask first, as a press that would do `meaning`, for a control that
-    /// means the same whenever it can be pressed; a held click leaves a line under `logTag`.
-    static void AskBeforeClick(engine::Button& button, std::string meaning, std::string_view logTag);
+    /// The one way a control asks before a pointer press acts: asks about a press that would do `meaning()` and, if it
+    /// is held, leaves `HeldPressLine` in `log`. True when the press may act.
+    static bool Allows(const engine::PointerEvent& event, const PressMeaning& meaning, const HeldPressLog& log);
+    /// Makes a click of the pointer on `button` ask first (see `Allows`).
+    static void AskBeforeClick(engine::Button& button, PressMeaning meaning, HeldPressLog log);
 
 private:
     static std::optional<ControlPress>& Last();

@@ -25,7 +25,6 @@ public:
         /// On light card bodies.
         static constexpr engine::Color CardInk{0, 0, 0, 1};
         static constexpr engine::Color OnLightInk{0.196f, 0.196f, 0.196f, 1};
-        static constexpr engine::Color OnDimmedButton{0.97f, 0.98f, 1, 1};
     };
 
     /// Trimmed, or the placeholder when it is blank.

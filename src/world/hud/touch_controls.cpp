@@ -83,7 +83,8 @@ void MapTouchControls::BindInteractButton(Ref<Node> copy) {
     button->Clicked.Clear();
     // What the tap opens (a shop's 离开, a talk, the lift's relics) comes under the finger; its second half must not
     // press that, nor open again what the first half of a double click on 离开 has just closed.
-    ui::DoubleClickRule::AskBeforeClick(*button, "地图交互键", MapHudRules::LogTag);
+    ui::DoubleClickRule::AskBeforeClick(
+        *button, [] { return "地图交互键"; }, ui::HeldPressLog::Tagged(MapHudRules::LogTag));
     button->OnClick([self = Ref<MapTouchControls>(this)] {
         if (self && !self->IsBlocked() && self->_interaction) self->_interaction->PressInteract();
     });

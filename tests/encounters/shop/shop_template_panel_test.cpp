@@ -6,6 +6,8 @@
 #include "encounters/shop/shop_fixture.h"
 #include "encounters/shop/shop_texts.h"
 #include "engine/text/line_breaking.h"
+#include "ui/buttons/usable_look.h"
+#include "ui/text/reward_text.h"
 
 namespace encounters {
 namespace {
@@ -50,6 +52,21 @@ TEST_F(ShopTemplatePanelTest, TheSelectedItemIsBoughtOnceAndOnlyWithEnoughGold) 
     EXPECT_EQ(RunState::Gold(), 0);
     EXPECT_EQ(game.TextOf("金币"), "金币 0");
     EXPECT_THAT(delivered, ElementsAre("义体「心脏」 200"));
+}
+
+TEST_F(ShopTemplatePanelTest, BuyFadesWithItsCaptionAsEveryButtonThatCannotBePressed) {
+    Open();
+    game.Click("Relic1");
+    EXPECT_EQ(game.TextOf("Buy"), "钱不够");
+    EXPECT_NEAR(game.DrawnAlpha("Buy"), ui::UsableLook::UnusableAlpha, 0.001f);
+    EXPECT_NEAR(game.DrawnAlpha("Buy/Text"), ui::UsableLook::UnusableAlpha, 0.001f);
+    EXPECT_EQ(game.Find("Buy/Text")->Get<engine::Label>()->color, ui::PanelInk::OnLightInk)
+        << "the caption of one that can";
+
+    game.Click("Cyberware");
+    EXPECT_EQ(game.TextOf("Buy"), "购买");
+    EXPECT_EQ(game.DrawnAlpha("Buy"), 1);
+    EXPECT_EQ(game.DrawnAlpha("Buy/Text"), 1);
 }
 
 TEST_F(ShopTemplatePanelTest, TheCouponPaysForTheFirstCardOnly) {

@@ -51,10 +51,14 @@ void MakeSmallCard(Ref<Node> parent, const rules::CardData* card, engine::Vec2 p
         shown.MakeClickable({}, {});
         return;
     }
-    shown.MakeClickable({}, [shown, card, preview = std::make_shared<bool>(false)] {
-        *preview = !*preview;
-        shown.Show(rules::MakeCard(card, *preview), SmallCardText(*card, *preview));
-    });
+    const auto preview = std::make_shared<bool>(false);
+    shown.MakeClickable(
+        {},
+        [shown, card, preview] {
+            *preview = !*preview;
+            shown.Show(rules::MakeCard(card, *preview), SmallCardText(*card, *preview));
+        },
+        [preview] { return *preview ? "切回原样" : "看升级后的样子"; });
 }
 
 Ref<engine::Label> MakeDescriptionLine(const ShopWidgets& widgets, std::string name, const PanelBox& box,

@@ -5,6 +5,7 @@
 #include "base/guarded.h"
 #include "engine/assets/assets.h"
 #include "engine/text/font.h"
+#include "ui/buttons/usable_look.h"
 #include "ui/text/reward_text.h"
 
 namespace encounters::shop_binding {
@@ -55,8 +56,8 @@ Ref<Label> FindFirstText(Ref<Node> node) {
 
 void LabelledButton::Show(bool interactable, std::string text) const {
     if (!button) return;
-    button->interactable = interactable;
-    ShowText(label, std::move(text), interactable ? ui::PanelInk::OnLightInk : ui::PanelInk::OnDimmedButton);
+    ui::UsableLook::Apply(*button, interactable);
+    ShowText(label, std::move(text), ui::PanelInk::OnLightInk);
 }
 
 LabelledButton FindButton(Ref<Node> root, std::string_view name) {

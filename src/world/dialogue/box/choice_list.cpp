@@ -20,13 +20,15 @@ namespace {
 /// line made way for. Every button is new, and so is its meaning, even where the same list comes back.
 std::function<bool(const engine::PointerEvent&)> AskBeforePicking(const engine::Ref<engine::Node>& button,
                                                                   const std::string& text) {
-    return [text,
-            meaning = base::Format("对话选项「{}」#{}", text, button.InstanceId())](const engine::PointerEvent& event) {
-        const auto held = ui::DoubleClickRule::Ask(event, meaning);
-        if (!held) return true;
-        base::LogInfo(ui::HeldPressLine("[对话] 点击", *held,
-                                        base::Format("选项「{}」是上一下（{}）带出来的", text, held->firstMeaning)));
-        return false;
+    ui::HeldPressLog log = ui::HeldPressLog::Tagged("[对话]");
+    log.what = "点击";
+    log.why = [text](const std::string&, const ui::HeldPress& held) {
+        return base::Format("选项「{}」是上一下（{}）带出来的", text, held.firstMeaning);
+    };
+    return [meaning = base::Format("对话选项「{}」#{}", text, button.InstanceId()),
+            log = std::move(log)](const engine::PointerEvent& event) {
+        return ui::DoubleClickRule::Allows(
+            event, [&] { return meaning; }, log);
     };
 }
 
