@@ -71,30 +71,26 @@ std::optional<std::string> RestartBattle(const ContinuePlan& plan) {
     return std::nullopt;
 }
 
-template <class Encounter>
-bool AnyClaims(const std::string& key) {
-    return std::ranges::any_of(
+/// Drops an open visit that no encounter of this kind on the floor claims, saying so as `what` (the place and the
+/// visit, in the log's words).
+template <class Encounter, class Visit>
+void DropUnclaimed(const std::optional<Visit>& visit, void (*clear)(), std::string_view what) {
+    if (!visit) return;
+    const bool claimed = std::ranges::any_of(
         engine::Scenes::FindAll<Encounter>(engine::Inactive::Include),
-        [&](const auto& encounter) { return run::SceneMarkKeys::For(&encounter->Owner()) == key; });
+        [&](const auto& encounter) { return run::SceneMarkKeys::For(&encounter->Owner()) == visit->key; });
+    if (claimed) return;
+    SaveLog::Warn(Format("继续委托：存档里{}「{}」不在这一层（改名 / 删掉了？）—— 作废，以后的存档不再带着它。", what,
+                         visit->key));
+    clear();
 }
 
 /// A shop or a charging post that is not on the floor could never be taken up again, yet every save would keep its
 /// visit. Whoever is on the floor has woken by now, and claimed theirs.
 void DropVisitsNoOneClaims() {
-    if (const auto& shop = run::OpenOffers::Shop(); shop && !AnyClaims<encounters::ShopEncounter>(shop->key)) {
-        SaveLog::Warn(
-            Format("继续委托：存档里逛到一半的商店「{}」不在这一层（改名 / 删掉了？）—— 这一趟作废，"
-                   "以后的存档不再带着它。",
-                   shop->key));
-        run::OpenOffers::ClearShop();
-    }
-    if (const auto& post = run::OpenOffers::Campfire(); post && !AnyClaims<encounters::CampfireEncounter>(post->key)) {
-        SaveLog::Warn(
-            Format("继续委托：存档里没用完的充电桩「{}」不在这一层（改名 / 删掉了？）—— 这一次作废，"
-                   "以后的存档不再带着它。",
-                   post->key));
-        run::OpenOffers::ClearCampfire();
-    }
+    DropUnclaimed<encounters::ShopEncounter>(run::OpenOffers::Shop(), &run::OpenOffers::ClearShop, "逛到一半的商店");
+    DropUnclaimed<encounters::CampfireEncounter>(run::OpenOffers::Campfire(), &run::OpenOffers::ClearCampfire,
+                                                 "没用完的充电桩");
 }
 
 void RecoverToScene(const std::string& reason, const SlotFile& slot) {
