@@ -185,6 +185,21 @@ TEST(BuffBar, ADescriptionStaysUntilALeftClickOrAChangeOnItsOwnUnit) {
     EXPECT_FALSE(BuffTooltipView::IsOpen());
 }
 
+TEST(BuffBar, ADoubleClickOnABuffOpensItsDescriptionOnce) {
+    BattleScreenDriver game({.enemies = {"工牌蟹"}});
+    Buff(game.Enemy(), {"虚弱"});
+    const Ref<BuffIconCell> cell = CellsOf(game.Slot()).front();
+    // The second half lands on the layer that the first half laid over the screen.
+    game.DoubleClick(cell);
+    EXPECT_TRUE(BuffTooltipView::IsOpen());
+    EXPECT_TRUE(game.log.Has("点击「收起Buff说明」被忽略"));
+
+    // A click a second later, on the same spot, is the player's own.
+    game.Wait(1);
+    game.Click(cell->IconRect()->WorldRect().Centre());
+    EXPECT_FALSE(BuffTooltipView::IsOpen());
+}
+
 TEST(EnemyRow, IntentsFollowThePlayersBuffsAndTheDeadLeaveAGap) {
     BattleScreenDriver game({.enemies = {"工牌蟹", "绩效考核"}});
     const Ref<EnemySlotView> boss = game.Slot(1);

@@ -1,8 +1,11 @@
 #include "battle_screen/units/buff_icon_cell.h"
 
+#include "base/format.h"
 #include "battle_screen/units/buff_grid.h"
 #include "engine/widgets/builders.h"
+#include "rules/buffs/buff_data.h"
 #include "rules/buffs/buff_instance.h"
+#include "ui/screens/double_click.h"
 #include "ui/text/battle_hud_font.h"
 
 namespace battle_screen {
@@ -90,6 +93,12 @@ Ref<Node> BuffIconCell::IconRect() const {
 
 void BuffIconCell::OnPointerClick(const PointerEvent& event) {
     if (event.button != MouseButton::Left) return;
+    // The description that a click opens covers the screen: its second half must not close it again at once.
+    const auto meaning = [this] {
+        return _boundBuff && _boundBuff->Data() ? base::Format("打开「{}」的说明", _boundBuff->Data()->DisplayName())
+                                                : std::string("Buff栏翻页");
+    };
+    if (!ui::DoubleClickRule::Allows(event, meaning, ui::HeldPressLog::Tagged("[Buff栏]"))) return;
     // Turning the page refills this cell, handler and all.
     if (const ClickHandler onClick = _onClick) onClick(*this);
 }

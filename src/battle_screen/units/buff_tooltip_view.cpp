@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/widgets/builders.h"
 #include "rules/buffs/buff_instance.h"
+#include "ui/screens/double_click.h"
 #include "ui/text/battle_hud_font.h"
 #include "ui/text/reward_text.h"
 
@@ -66,7 +67,10 @@ void BuffTooltipView::ResetStatics() {
 }
 
 void BuffTooltipView::OnPointerClick(const PointerEvent& event) {
-    if (event.button == MouseButton::Left) CloseSelf();
+    if (event.button != MouseButton::Left) return;
+    if (ui::DoubleClickRule::Allows(
+            event, [] { return "收起Buff说明"; }, ui::HeldPressLog::Tagged("[Buff栏]")))
+        CloseSelf();
 }
 
 Ref<BuffTooltipView> BuffTooltipView::Ensure(Ref<Canvas> host) {
