@@ -192,8 +192,12 @@ TEST_F(SavedRun, AFaultInWhatWasOnOfferLeavesOutOnlyTheOffers) {
 
 TEST_F(SavedRun, ARewardWithNothingLeftToShowIsLeftOut) {
     const std::pair<const char*, bool> cases[] = {
-        {R"("cards": [{"cardId": "?"}, {"cardId": "?"}], "relicId": "lunch")", false},
+        {R"("cards": [{"cardId": "?"}, {"cardId": "?"}])", false},
+        {R"("cards": [{"cardId": "?"}], "relicId": "lunch", "relicTaken": true)", false},
+        {R"("cards": [{"cardId": "card"}], "relicId": "?", "cardTaken": true)", false},
         {R"("tier": 1, "gold": 30)", false},
+        {R"("cards": [{"cardId": "?"}, {"cardId": "?"}], "relicId": "lunch")", true},
+        {R"("cards": [{"cardId": "?"}], "hasPart": true, "part": 2)", true},
         {R"("cards": [{"cardId": "?"}], "relicId": "lunch", "cardTaken": true)", true},
         {R"("cards": [{"cardId": "?"}, {"cardId": "card"}])", true},
     };

@@ -436,8 +436,8 @@ TEST_F(Continue, AnOfferThatCouldNeverBeShownAgainIsLeftOutOfTheNextSave) {
     const int gold = RunState::Gold();
     const std::string onDisk = base::ReadFile(SlotFile());
     const std::pair<std::string_view, const char*> cases[] = {
-        {R"({"reward":{"tier":0,"gold":12}})", "读档时跳过了 1 条"},
-        {R"({"reward":{"cards":[{"cardId":"没有这张"},{"cardId":"也没有"}],"relicId":"charging_card"}})",
+        {R"({"reward":{"tier":0,"gold":12}})", "没领完的奖励已经没有能显示的东西了"},
+        {R"({"reward":{"cards":[{"cardId":"没有这张"},{"cardId":"也没有"}],"relicId":"charging_card","relicTaken":true}})",
          "读档时跳过了 2 条"},
         {R"({"shop":{"key":"Floor1::拆掉的商店","goods":[{"kind":2,"part":1,"price":80}]}})", "「Floor1::拆掉的商店」"},
         {R"({"campfire":{"key":"Floor9::充电桩","healAmount":9}})", "「Floor9::充电桩」"},
@@ -466,6 +466,19 @@ TEST_F(Continue, AnOfferThatCouldNeverBeShownAgainIsLeftOutOfTheNextSave) {
     EXPECT_TRUE(encounters::ShopTemplatePanel::Instance()) << "a shop that is on the floor opens again";
     EXPECT_TRUE(SaveSystem::Instance()->SaveCurrent());
     EXPECT_TRUE(Slot().runState.openOffers);
+
+    // Cards that are gone take nothing else with them: the relic that was won is still owed.
+    Relaunch();
+    base::WriteFile(
+        SlotFile(),
+        WithOpenOffers(onDisk, R"({"reward":{"cards":[{"cardId":"没有这张"}],"relicId":"charging_card"}})"));
+    Choose("继续委托");
+    Step(3);
+    ASSERT_TRUE(encounters::RewardPanel::Instance());
+    EXPECT_TRUE(Sees("领取"));
+    EXPECT_TRUE(SaveSystem::Instance()->SaveCurrent());
+    ASSERT_TRUE(Slot().runState.openOffers && Slot().runState.openOffers->reward);
+    EXPECT_TRUE(Slot().runState.openOffers->reward->cardTaken);
 }
 
 TEST_F(Continue, IsRefusedWithoutTheRegistry) {

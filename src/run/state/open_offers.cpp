@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "engine/assets/field_visitor.h"
 #include "rules/cards/card_data.h"
 #include "rules/relics/relic_data.h"
@@ -80,13 +81,20 @@ PendingReward Load(const PendingRewardSnapshot& saved, const RunStateAssetResolv
     return pending;
 }
 
-/// The collector opens no panel without cards, and cards that cannot be found leave nothing to choose from; once the
-/// card is dealt with, a relic or a part that is still to be claimed is shown on its own.
+/// Cards that cannot be found leave nothing to choose from: their step is over, as if passed over, so that the panel
+/// taken up again goes on to the relic or the part that is still owed.
+void PassOverLostCards(PendingReward& pending) {
+    const auto& cards = pending.roll.cards;
+    if (std::ranges::none_of(cards, [](const rules::CardData* card) { return card != nullptr; })) {
+        pending.cardTaken = true;
+    }
+}
+
+/// The collector opens no panel without cards, and a reward with every step over has nothing left to show.
 bool CanBeShown(const PendingReward& pending) {
     const RewardRoll& roll = pending.roll;
     if (!roll.HasCards()) return false;
-    if (pending.cardTaken) return true;
-    return std::ranges::any_of(roll.cards, [](const rules::CardData* card) { return card != nullptr; });
+    return !pending.cardTaken || (roll.relic && !pending.relicTaken) || (roll.hasPart && !pending.partTaken);
 }
 
 ShopVisitSnapshot Save(const ShopVisit& visit) {
@@ -208,11 +216,14 @@ int OpenOffers::Import(const std::optional<OpenOffersSnapshot>& offers, const Ru
     int skipped = 0;
     if (saved.reward) {
         PendingReward pending = Load(*saved.reward, resolver, skipped);
+        PassOverLostCards(pending);
         // Kept, it would never be shown, yet go into every later save.
         if (CanBeShown(pending)) {
             reward = std::move(pending);
         } else {
-            skipped += saved.reward->cards.empty();
+            base::LogWarning(
+                "[存档] 存档里没领完的奖励已经没有能显示的东西了（卡牌一张都找不到，遗物和义体也没有要领的）"
+                "—— 作废，以后的存档不再带着它。");
         }
     }
     if (saved.shop && !saved.shop->key.empty()) shop = Load(*saved.shop, resolver, skipped);

@@ -53,9 +53,10 @@ bool IsLandingContinue() {
 /// What name entry waits for while this lies over the floor.
 std::string CoverRefusal(ui::FloorCoverer cover) {
     switch (cover) {
-        case ui::FloorCoverer::None: return "";
+        // Name entry covers the floor too, but it is the one asking, and asks only while it is closed.
+        case ui::FloorCoverer::None:
+        case ui::FloorCoverer::NameEntry: return "";
         case ui::FloorCoverer::Panel: return "面板还开着，等它关掉再改名。";
-        case ui::FloorCoverer::NameEntry: return "改名界面正要打开，等它关掉再改名。";
         case ui::FloorCoverer::Curtain: return "画面正在转场，等黑幕拉开再改名。";
         case ui::FloorCoverer::Picture: return "剧情画面还盖着地图，等它收起再改名。";
     }

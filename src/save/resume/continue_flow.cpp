@@ -52,7 +52,7 @@ void WarnOfDroppedOffers(const std::string& fault) {
     if (fault.empty()) return;
     SaveLog::Warn(
         Format("读档时「没领完的奖励 / 逛到一半的商店 / 没用完的充电桩」那一块读不出来（{}）—— 只丢掉这一块，"
-               "整局其余照常继续（金币、打过的怪都在）。",
+               "整局其余照常继续（金币照旧，打赢的怪也不会回来）。",
                fault));
 }
 

@@ -76,10 +76,10 @@ struct HeldPressLog {
 
 /// The game's one answer to "is this the echo of a double click?". Whatever a double click could press twice (the
 /// overlays' buttons and cards, 结束回合, a dialogue's choices, the map's interact button and the inbox's icon, the
-/// hand's cards, its pickers' rows and the enemies' slots) asks it through `Allows` just before it acts; the walking
-/// arrows, a card's drop that acted and the dialogue box's clicks that move a line on only tell it of their presses.
-/// Presses are timed by their input events, so that the span is real time however slow the frames are. Keys are not
-/// remembered, so a panel that a key or a battle's end opened takes its first click.
+/// hand's cards, its pickers' rows, the enemies' slots and the buffs' icons and descriptions) asks it through `Allows`
+/// just before it acts; the walking arrows, a card's drop that acted and the dialogue box's clicks that move a line on
+/// only tell it of their presses. Presses are timed by their input events, so that the span is real time however slow
+/// the frames are. Keys are not remembered, so a panel that a key or a battle's end opened takes its first click.
 class DoubleClickRule {
 public:
     /// Answers whether this press, of a control that would do `meaning`, is an echo (see `IsEchoOf`) of the last press
