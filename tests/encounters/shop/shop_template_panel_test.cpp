@@ -106,6 +106,7 @@ TEST_F(ShopTemplatePanelTest, TheRemovalIsSpentByAPickAndThePlayerStaysFrozenUnt
     game.Click(CardPickerPanel::Instance()->Owner().GetInChildren<CardView>());
     EXPECT_EQ(DeckSize(), deckBefore - 1);
     EXPECT_EQ(game.TextOf("Remove"), "本次已移除");
+    EXPECT_NEAR(game.DrawnAlpha("Remove"), ui::UsableLook::UnusableAlpha, 0.001f) << "faded as every spent button";
     game.Click("Remove");
     EXPECT_FALSE(CardPickerPanel::Instance());
     EXPECT_FALSE(player->simulated);
