@@ -140,7 +140,7 @@ void PickerPanel::Show(std::string title, std::vector<Choice> choices) {
 
 void PickerPanel::ShowPage(int page) {
     const int perPage = PerPage();
-    const ui::CardPage shown = ui::ResolveRemovePage(base::Count(_choices), perPage, page);
+    const ui::CardPage shown = ui::ResolvePage(base::Count(_choices), perPage, page);
     _page = shown.page;
     for (int row = 0; row < base::Count(_rows); ++row) {
         const int choice = shown.start + row;
@@ -168,7 +168,7 @@ std::array<Ref<Node>, 3> PickerPanel::PageRow() const {
 
 void PickerPanel::HandleRowClicked(int row) const {
     // A row stands for the entry that the page shown puts there.
-    const ui::CardPage shown = ui::ResolveRemovePage(base::Count(_choices), PerPage(), _page);
+    const ui::CardPage shown = ui::ResolvePage(base::Count(_choices), PerPage(), _page);
     const int choice = shown.start + row;
     if (row < 0 || choice >= shown.end) return;
     // Choosing may close the panel, and it touches nothing of it afterwards.

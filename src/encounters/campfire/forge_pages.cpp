@@ -105,7 +105,7 @@ void BuildForgeGrid(CampfirePanel& panel, Ref<Node> grid, const rules::CardList&
         return;
     }
     const int count = base::Count(candidates);
-    const ui::CardPage page = ui::ResolveRemovePage(count, ForgePerPage, pageIndex);
+    const ui::CardPage page = ui::ResolvePage(count, ForgePerPage, pageIndex);
     Overlay::MakeText(grid, "页码", {0, -350}, {1100, 34}, 22, PageText(page, count), PanelInk::Hint);
     for (int i = page.start; i < page.end; ++i) {
         const rules::CardPtr& card = candidates[i];

@@ -89,7 +89,7 @@ void CardPickerPanel::BuildPages() {
     _grid = LayoutCardGrid(count);
     _slots.resize(_cards.size());
     for (int start = 0; start < count; start += CardGrid::MaxCardsDrawn) {
-        BuildPage(ui::ResolveRemovePage(count, CardGrid::MaxCardsDrawn, base::Count(_pages)), faces);
+        BuildPage(ui::ResolvePage(count, CardGrid::MaxCardsDrawn, base::Count(_pages)), faces);
     }
     ShowPage(0);
 }
@@ -111,8 +111,8 @@ void CardPickerPanel::ShowPage(int pageIndex) {
     // quick second click; the cards keep a page of their own each.
     if (!_pageButtons) _pageButtons = MakePage(Root(), "翻页");
     ClearPage(_pageButtons);
-    MakePageButtons(_pageButtons, ui::ResolveRemovePage(base::Count(_cards), CardGrid::MaxCardsDrawn, pageIndex),
-                    DoneButtonY, [this](int target) { ShowPage(target); });
+    MakePageButtons(_pageButtons, ui::ResolvePage(base::Count(_cards), CardGrid::MaxCardsDrawn, pageIndex), DoneButtonY,
+                    [this](int target) { ShowPage(target); });
 }
 
 bool CardPickerPanel::ProbeFaces() {

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-CardPage ResolveRemovePage(int cardCount, int perPage, int page) {
+CardPage ResolvePage(int cardCount, int perPage, int page) {
     perPage = std::max(1, perPage);
     cardCount = std::max(0, cardCount);
     const int lastPage = std::max(0, cardCount - 1) / perPage;

@@ -17,6 +17,6 @@ struct CardPage {
 };
 
 /// The existing page nearest to `page`; an empty list has one empty page. Every list of cards turns its pages by it.
-CardPage ResolveRemovePage(int cardCount, int perPage, int page);
+CardPage ResolvePage(int cardCount, int perPage, int page);
 
 }  // namespace ui

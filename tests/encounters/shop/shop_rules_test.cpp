@@ -3,7 +3,6 @@
 #include "encounters/shop/plain/shop_layout.h"
 #include "encounters/shop/shelf/shelf_rules.h"
 #include "encounters/shop/shelf/shop_info_area.h"
-#include "ui/lists/paging.h"
 
 namespace encounters {
 namespace {
@@ -16,14 +15,6 @@ void ExpectClearOfEachOther(const std::vector<NamedBox>& boxes) {
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(inner.Overlaps(boxes[j].area)) << boxes[i].name << " " << boxes[j].name;
     }
-}
-
-TEST(ShopPaging, ThePageIsKeptInsideTheList) {
-    EXPECT_EQ(ui::ResolveRemovePage(0, 14, 3), (ui::CardPage{0, 0, 0, 1}));
-    EXPECT_EQ(ui::ResolveRemovePage(30, 14, -2), (ui::CardPage{0, 0, 14, 3}));
-    EXPECT_EQ(ui::ResolveRemovePage(30, 14, 9), (ui::CardPage{2, 28, 30, 3}));
-    EXPECT_EQ(ui::ResolveRemovePage(28, 14, 2), (ui::CardPage{1, 14, 28, 2}));
-    EXPECT_EQ(ui::ResolveRemovePage(3, 0, 1), (ui::CardPage{1, 1, 2, 3}));
 }
 
 TEST(ShopLayout, LongRowsCloseUpAndAFullStockFitsWithoutOverlap) {

@@ -57,7 +57,7 @@ std::string RemoveTitle(const ui::CardPage& page, int cardCount) {
 void ShowRemoveStep(const ShopWidgets& step, int page, const std::function<void(rules::CardPtr)>& choose) {
     const rules::CardList& deck = run::RunState::DeckInstances();
     const ui::CardPage shown =
-        ui::ResolveRemovePage(base::Count(deck), ShopLayout::RemoveColumns * ShopLayout::RemoveRowsPerPage, page);
+        ui::ResolvePage(base::Count(deck), ShopLayout::RemoveColumns * ShopLayout::RemoveRowsPerPage, page);
 
     BeginStep(step, RemoveTitle(shown, base::Count(deck)), ShopLayout::RemoveCell(shown.end - shown.start - 1));
     for (int i = shown.start; i < shown.end; ++i) {
