@@ -123,12 +123,6 @@ TEST(CyberCards, TellThePlayerWhyNot) {
     } cases[] = {
         {"PartOp", "", "s", {}, "这张牌的义体资产一个都没接上（"},
         {"PartOp", Op("Liberate", Gated), "s", {}, "没有任何可以解放的义体部位"},
-        {"PartOp",
-         Op("Liberate", "'scope': 'Random'"),
-         "O1 - O2",
-         {},
-         "没有可以解放的义体：装着的眼部、手部都正在过热中。"},
-        {"PartOp", Op("Liberate", "'scope': 'Random'"), "", {}, "没有任何可以解放的义体部位（先用「义体装配」"},
         {"PartOp", Op("Assemble"), "s s s s s s", {}, "六个部位都装着义体了"},
         {"PartOp", Op("Overheat"), "O1", {}, "没有可以过热的义体"},
         {"PartOp", Op("ReduceOverheat"), "s", 眼部, "眼部现在没有在过热。"},

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "rules/cards/card_types.h"
 #include "rules/cyber/cyber_part.h"
 
@@ -26,10 +24,6 @@ public:
     static bool TryLiberate(const CardPlayContext& ctx, const Liberations& byPart, int turns, CyberPart part);
     /// False only for a refusal: having no chosen part, or an unwired one, is no failure.
     static bool ApplyChosen(const CardPlayContext& ctx, const Liberations& byPart, int turns);
-    /// Before the choice, when no wired part would be liberated but some are assembled: why those are not (every one
-    /// overheating, or the first one's own reason). A part that was never assembled is not what stands in the way
-    /// then. Empty when none is assembled.
-    static std::string WhyNoAssembledPartLiberates(const CardPlayContext& ctx, const Liberations& byPart, int turns);
 };
 
 }  // namespace rules

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/scope.h"
+#include "base/text.h"
 #include "engine/assets/field_visitor.h"
 #include "rules/cards/card_play_context.h"
 #include "rules/cards/mechanics/part_refusals.h"
@@ -52,6 +53,32 @@ std::string WhyNotGrantable(const CardPlayContext& ctx, const PerPart<Asset>& by
     return firstReason.empty() ? wording.nothingToDo : firstReason;
 }
 
+/// Before the choice, when no wired part would be liberated but some are assembled: why those are not. A part that was
+/// never assembled is not what stands in the way then. Empty when none is assembled.
+std::string WhyNoAssembledPartLiberates(const CardPlayContext& ctx, const Liberations& byPart, int turns) {
+    const auto buffs = ctx.CasterBuffs();
+    std::vector<CyberPart> assembled;
+    for (CyberPart part : CyberPartInfo::All) {
+        if (EntryFor(byPart, part) && CyberPartInfo::HasAssembly(buffs, part)) assembled.push_back(part);
+    }
+    if (assembled.empty()) return {};
+    if (std::ranges::all_of(assembled, [&](CyberPart part) { return CyberPartInfo::HasOverheat(buffs, part); })) {
+        if (assembled.size() == 1) {
+            return base::Format("没有可以解放的义体：装着的{0}正在过热中（还剩 {1} 回合）。",
+                                CyberPartInfo::NameOf(assembled[0]),
+                                CyberPartInfo::OverheatTurnsLeft(buffs, assembled[0]));
+        }
+        std::vector<std::string> names;
+        for (CyberPart part : assembled) names.push_back(CyberPartInfo::NameOf(part));
+        return base::Format("没有可以解放的义体：装着的{0}都正在过热中。", base::Join(names, "、"));
+    }
+    for (CyberPart part : assembled) {
+        std::string reason;
+        if (!ctx.CanGrantCaster(EntryFor(byPart, part), turns, reason) && !reason.empty()) return reason;
+    }
+    return {};
+}
+
 }  // namespace
 
 void CyberAssembleCardData::VisitFields(engine::FieldVisitor& visit) {
@@ -83,7 +110,7 @@ void CyberLiberateCardData::VisitFields(engine::FieldVisitor& visit) {
 std::string CyberLiberateCardData::WhyNotPlayable(const CardPlayContext& ctx) const {
     std::string reason = WhyNotGrantable(ctx, byPart, liberationTurns, LiberationWording);
     if (reason.empty() || ctx.HasPart()) return reason;
-    std::string assembled = CardPartLiberation::WhyNoAssembledPartLiberates(ctx, byPart, liberationTurns);
+    std::string assembled = WhyNoAssembledPartLiberates(ctx, byPart, liberationTurns);
     return assembled.empty() ? reason : assembled;
 }
 

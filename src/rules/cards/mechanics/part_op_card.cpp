@@ -51,14 +51,7 @@ CardPhraseValues PartOpCardData::PrintedPhrases(bool upgraded) const {
 
 std::string PartOpCardData::WhyNotPlayable(const CardPlayContext& ctx) const {
     if (partOptional) return {};
-    if (!ctx.HasPart()) {
-        if (!CollectOperable(ctx).empty()) return {};
-        // A part that was never assembled is not what stands in the way when the assembled ones are overheating.
-        std::string assembled = op == CyberPartOp::Liberate
-                                    ? CardPartLiberation::WhyNoAssembledPartLiberates(ctx, liberationByPart, turns)
-                                    : std::string();
-        return assembled.empty() ? ExplainNone() : assembled;
-    }
+    if (!ctx.HasPart()) return CollectOperable(ctx).empty() ? ExplainNone() : "";
     if (CanOperate(ctx, ctx.Part())) return {};
     const bool cools = op == CyberPartOp::ClearOverheat || op == CyberPartOp::ReduceOverheat;
     return CyberPartInfo::NameOf(ctx.Part()) + (cools ? "现在没有在过热。" : "现在不能被这样操作（前置条件不满足）。");
