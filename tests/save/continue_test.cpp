@@ -475,10 +475,14 @@ TEST_F(Continue, AnOfferThatCouldNeverBeShownAgainIsLeftOutOfTheNextSave) {
     Choose("继续委托");
     Step(3);
     ASSERT_TRUE(encounters::RewardPanel::Instance());
-    EXPECT_TRUE(Sees("领取"));
     EXPECT_TRUE(SaveSystem::Instance()->SaveCurrent());
     ASSERT_TRUE(Slot().runState.openOffers && Slot().runState.openOffers->reward);
     EXPECT_TRUE(Slot().runState.openOffers->reward->cardTaken);
+    const size_t relics = RunState::OwnedRelics().size();
+    ClickText("领取");
+    EXPECT_EQ(RunState::OwnedRelics().size(), relics + 1);
+    EXPECT_FALSE(encounters::RewardPanel::Instance());
+    EXPECT_FALSE(Slot().runState.openOffers);
 }
 
 TEST_F(Continue, IsRefusedWithoutTheRegistry) {

@@ -222,7 +222,7 @@ int OpenOffers::Import(const std::optional<OpenOffersSnapshot>& offers, const Ru
             reward = std::move(pending);
         } else {
             base::LogWarning(
-                "[存档] 存档里没领完的奖励已经没有能显示的东西了（卡牌一张都找不到，遗物和义体也没有要领的）"
+                "[存档] 存档里没领完的奖励已经没有能显示的东西了（卡牌已经领过或一张都找不到，遗物和义体也没有要领的）"
                 "—— 作废，以后的存档不再带着它。");
         }
     }

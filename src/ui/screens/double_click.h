@@ -62,7 +62,8 @@ using PressMeaning = std::function<std::string()>;
 
 /// Where a held press leaves its line, and in which words.
 struct HeldPressLog {
-    /// The game's log, behind `tag` ("[邮箱]"), for the controls outside the battle screen.
+    /// The game's log, behind `tag` ("[邮箱]"), for the controls that have no log of their own: the overlays, the map,
+    /// the inbox and the buff bars.
     static HeldPressLog Tagged(std::string_view tag);
 
     /// Takes the finished line: the battle screen's own log, which tags its lines itself.
