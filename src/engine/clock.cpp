@@ -14,6 +14,7 @@ struct State {
     int frameCount = 0;
     double realTime = 0;
     float realDelta = 0;
+    float uncappedRealDelta = 0;
     double gameTime = 0;
     float gameDelta = 0;
     float scale = 1;
@@ -32,6 +33,10 @@ double Clock::RealTime() {
 
 float Clock::RealDelta() {
     return state.realDelta;
+}
+
+float Clock::UncappedRealDelta() {
+    return state.uncappedRealDelta;
 }
 
 double Clock::GameTime() {
@@ -60,6 +65,7 @@ void Clock::Reset() {
 
 void Clock::BeginFrame(float realSeconds) {
     ++state.frameCount;
+    state.uncappedRealDelta = realSeconds > 0 ? realSeconds : 0;
     state.realDelta = std::min(realSeconds, LongestFrame);
     state.realTime += state.realDelta;
     state.gameDelta = state.realDelta * state.scale;

@@ -11,6 +11,10 @@ public:
     static int FrameCount();
     static double RealTime();
     static float RealDelta();
+    /// `RealDelta` without its cap: all the time since the last frame began, a stall included. The platform collects
+    /// input once a frame, at its start, so this is how long this frame's input had to come in. Whatever waits or
+    /// moves wants `RealDelta`.
+    static float UncappedRealDelta();
     static double GameTime();
     static float GameDelta();
     /// How far the game clock has come from the last physics step towards the next, from 0 to 1.

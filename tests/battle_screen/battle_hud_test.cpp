@@ -166,7 +166,7 @@ TEST(BattleHud, APressSoonAfterTheTurnBeganIsTheTailOfTheOneThatEndedTheLast) {
         game.Settle();
         EXPECT_EQ(game.Fight().RoundNumber(), round);
     }
-    EXPECT_EQ(game.log.Count("结束回合被忽略：离上一下生效的点击才"), 6);
+    EXPECT_EQ(game.log.Count("结束回合被忽略：离上一下生效的点击可能只隔了"), 6);
 
     // The button the screen draws itself where the art has none follows the same rule.
     FightWithArt(game, "");

@@ -150,7 +150,7 @@ TEST_F(Campfire, TheSecondHalfOfADoubleClickOnTheForgePicksNoCard) {
     game.DoubleClick(forge);
     EXPECT_TRUE(game.Find("牌面网格"));
     EXPECT_FALSE(game.Sees("锻造：确认要把这张牌强化吗？"));
-    EXPECT_EQ(game.log.Count("[火堆] 点击被忽略：离上一下生效的点击才"), 1);
+    EXPECT_EQ(game.log.Count("[火堆] 点击被忽略：离上一下生效的点击可能只隔了"), 1);
     EXPECT_THAT(game.log.Problems(), IsEmpty());
 
     game.Wait(1);

@@ -17,11 +17,19 @@ class DoubleClicks;
 struct Press {
     enum class How { Click, DoubleClick, RightClick, DoubleRightClick };
 
+    /// How the time before it passes.
+    enum class Wait {
+        Frames,
+        /// In a single frame, as when the game stalls reading pictures or draws slowly.
+        Stall,
+        /// In a single frame too, with the press made before it ends.
+        PressDuringAStall,
+    };
+
     std::function<test::Target(const DoubleClicks&)> target;
     float after = 0;
     How how = How::Click;
-    /// The wait is a single frame, as when the game stalls reading pictures or draws slowly.
-    bool stalled = false;
+    Wait wait = Wait::Frames;
 };
 
 /// A habit of players: a panel opened without a click, some presses that do not wait for the screen, and what they did.
@@ -91,17 +99,25 @@ TEST_P(DoubleClicks, HoldBackOnlyTheHalfThatWouldPressSomethingElse) {
     const Habit& habit = GetParam();
     habit.open(*this);
     for (const Press& press : habit.presses) {
-        if (press.stalled) {
-            game.InOneFrame(press.after, [] {});
-        } else {
-            game.Wait(press.after);
-        }
-        const test::Target target = press.target(*this);
-        switch (press.how) {
-            case Press::How::Click: game.Click(target); break;
-            case Press::How::DoubleClick: game.DoubleClick(target); break;
-            case Press::How::RightClick: game.RightClick(target); break;
-            case Press::How::DoubleRightClick: game.DoubleClick(target, engine::MouseButton::Right); break;
+        const auto act = [&] {
+            const test::Target target = press.target(*this);
+            switch (press.how) {
+                case Press::How::Click: game.Click(target); break;
+                case Press::How::DoubleClick: game.DoubleClick(target); break;
+                case Press::How::RightClick: game.RightClick(target); break;
+                case Press::How::DoubleRightClick: game.DoubleClick(target, engine::MouseButton::Right); break;
+            }
+        };
+        switch (press.wait) {
+            case Press::Wait::Frames:
+                game.Wait(press.after);
+                act();
+                break;
+            case Press::Wait::Stall:
+                game.InOneFrame(press.after, [] {});
+                act();
+                break;
+            case Press::Wait::PressDuringAStall: game.InOneFrame(press.after, act); break;
         }
     }
     game.Step();
@@ -113,8 +129,8 @@ constexpr auto Double = Press::How::DoubleClick;
 constexpr auto Right = Press::How::RightClick;
 constexpr auto DoubleRight = Press::How::DoubleRightClick;
 
-Press Skip(float after, Press::How how = Press::How::Click, bool stalled = false) {
-    return {[](const DoubleClicks&) { return Named("按钮_跳过"); }, after, how, stalled};
+Press Skip(float after, Press::How how = Press::How::Click, Press::Wait wait = Press::Wait::Frames) {
+    return {[](const DoubleClicks&) { return Named("按钮_跳过"); }, after, how, wait};
 }
 
 Press NextPage(float after = 0, Press::How how = Press::How::Click) {
@@ -162,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
               }},
         Habit{"SkipTwiceWithAStalledSecondBetween",
               [](DoubleClicks& test) { test.OpenReward(); },
-              {Skip(1), Skip(1, Press::How::Click, true)},
+              {Skip(1), Skip(1, Press::How::Click, Press::Wait::Stall)},
               [](const DoubleClicks& test) { EXPECT_EQ(test.closed, 1); }},
         Habit{"TheLargeCardClosedJustAfterItOpened",
               [](DoubleClicks& test) { test.OpenForge(); },
@@ -184,9 +200,17 @@ INSTANTIATE_TEST_SUITE_P(
                   EXPECT_TRUE(test.game.Find("第二步_遗物义体"));
                   EXPECT_EQ(test.closed, 0);
               }},
+        // The second half comes in late, a slow frame after the first, but was made before anything of it was seen.
+        Habit{"ADoubleClickOnSkipWhoseFirstHalfSlowsAFramePassesOneStep",
+              [](DoubleClicks& test) { test.OpenReward(); },
+              {Skip(1), Skip(0.6f, Press::How::Click, Press::Wait::PressDuringAStall)},
+              [](const DoubleClicks& test) {
+                  EXPECT_TRUE(test.game.Find("第二步_遗物义体"));
+                  EXPECT_EQ(test.closed, 0);
+              }},
         Habit{"ADoubleClickOnSkipAfterAStalledSecondPassesOneStep",
               [](DoubleClicks& test) { test.OpenReward(); },
-              {Skip(1, Double, true)},
+              {Skip(1, Double, Press::Wait::Stall)},
               [](const DoubleClicks& test) {
                   EXPECT_TRUE(test.game.Find("第二步_遗物义体"));
                   EXPECT_EQ(test.closed, 0);

@@ -40,10 +40,14 @@ class Hovers final : public Presses, public IPointerEnterHandler, public IPointe
 
 class ClickTimes final : public Component, public IPointerClickHandler {
 public:
-    std::vector<double> times;
+    struct Times {
+        double time;
+        double pressMadeAfter;
+    };
+    std::vector<Times> clicks;
 
 private:
-    void OnPointerClick(const PointerEvent& event) override { times.push_back(event.time); }
+    void OnPointerClick(const PointerEvent& event) override { clicks.push_back({event.time, event.pressMadeAfter}); }
 };
 
 class Pointer : public testing::Test {
@@ -151,16 +155,25 @@ TEST_F(Pointer, OneFingerHoldsWhileAnotherTapsAndNothingIsDoubled) {
     EXPECT_THAT(Taken(), ElementsAre("Walk exit", "Walk up"));
 }
 
-TEST_F(Pointer, AClickKeepsTheTimeOfItsEventThroughASlowFrame) {
-    const Ref<ClickTimes> clicks = Box(root, "Box")->Add<ClickTimes>();
-    game.Click(Middle);
-    game.InOneFrame(2, [] {});
+// The platform stamps what it collects at the start of a frame, so a press made at any moment of a slow frame is
+// stamped with the start of the next; it is known to have been made only after the start of the slow one.
+TEST_F(Pointer, AClickIsTimedByTheCollectionsOfItsEventsThroughASlowFrame) {
+    const Ref<ClickTimes> box = Box(root, "Box")->Add<ClickTimes>();
     game.Click(Middle);  // A move, a press and a release: three frames.
-    game.Tap(Middle);    // Two.
-    ASSERT_EQ(clicks->times.size(), 3u);
+    game.InOneFrame(2, [&] { game.Click(Middle); });
+    game.InOneFrame(2, [] {});
+    game.Tap(Middle);  // Two frames.
+    game.InOneFrame(2, [&] { game.TouchDown(Middle); });
+    game.TouchUp();
+    const std::vector<ClickTimes::Times>& clicks = box->clicks;
+    ASSERT_EQ(clicks.size(), 4u);
     constexpr double Frame = test::TestEngine::FrameSeconds;
-    EXPECT_NEAR(clicks->times[1] - clicks->times[0], 2 + 3 * Frame, 0.002) << "the frame clock counts 0.1 s for it";
-    EXPECT_NEAR(clicks->times[2] - clicks->times[1], 2 * Frame, 0.002);
+    EXPECT_NEAR(clicks[1].time - clicks[0].time, 2, 0.002) << "the frame clock counts 0.1 s for it";
+    EXPECT_NEAR(clicks[1].pressMadeAfter - clicks[0].time, 0, 0.002) << "made during the frame after the first click";
+    EXPECT_NEAR(clicks[2].time - clicks[1].time, 2 + 2 * Frame, 0.002);
+    EXPECT_NEAR(clicks[2].pressMadeAfter - clicks[1].time, 2, 0.002) << "made after the slow frame";
+    EXPECT_NEAR(clicks[3].time - clicks[2].time, 2 + Frame, 0.002);
+    EXPECT_NEAR(clicks[3].pressMadeAfter - clicks[2].time, 0, 0.002) << "a press counts from its down, not its up";
 }
 
 TEST_F(Pointer, LosingTheFocusReleasesEverythingAndCancelsTheDrag) {

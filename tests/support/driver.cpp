@@ -90,8 +90,8 @@ std::vector<Ref<Label>> VisibleLabels() {
 
 struct Driver::EventQueue {
     Queue events;
-    /// The platform's clock of input events, in seconds: each frame stepped moves it on by its whole length, however
-    /// long, as real time passes for a player's presses while the game is slow.
+    /// The platform's clock of input events, in seconds: the start of the last frame stepped. Each frame moves it on
+    /// by its whole length, however long, as real time passes for a player while the game is slow.
     double seconds = 0;
 };
 
@@ -101,8 +101,9 @@ Driver::Driver(WindowSize size, StartupHooks hooks, std::string_view firstScene)
 Driver::~Driver() = default;
 
 void Driver::BeforeFrame(float seconds) {
-    // What the driver did since the last frame happened while this one passed. The platform would stamp a pushed event
-    // with the wall clock; an event added as it is keeps the stamp it is given.
+    // What the driver did since the last frame began is collected at the start of this one, a frame's length later,
+    // and stamped with that moment. The platform would stamp a pushed event with the wall clock; an event added as it
+    // is keeps the stamp it is given.
     _queue->seconds += seconds;
     const auto stamp = static_cast<Uint32>(std::llround(_queue->seconds * 1000));
     for (SDL_Event& event : std::exchange(_queue->events, {})) {

@@ -21,9 +21,11 @@ struct WindowSize {
 };
 
 /// Plays the engine as a player would: it has an off-screen window and acts only through the window's events. Every
-/// action steps the frames it takes. The events are stamped on a clock of the driver's own, which every frame stepped
-/// moves on by its whole length, however long: a frame of a second is a second between two presses. Frames are drawn
-/// only for a screenshot or a pixel.
+/// action steps the frames it takes. As the platform does, it stamps its events when a frame collects them, at the
+/// frame's start, on a clock of its own: a frame stepped with a length of L starts L seconds after the one before, and
+/// what the driver did between the two was done at some moment of those seconds, while the frame before was busy. So
+/// `InOneFrame(0.6f, actions)` plays actions made during a frame that took 0.6 s. Frames are drawn only for a
+/// screenshot or a pixel.
 class Driver : public TestEngine {
 public:
     explicit Driver(WindowSize size = {}, engine::StartupHooks hooks = {}, std::string_view firstScene = EmptyScene);

@@ -26,7 +26,8 @@ public:
     void Step(int frames = 1);
     /// Steps frames until this much real time has passed.
     void Wait(float seconds);
-    /// Holds back the frames that the actions would step, and then steps a single one of this length.
+    /// Holds back the frames that the actions would step, and then steps a single one of this length: the actions
+    /// were done while the frame before took this long.
     void InOneFrame(float seconds, const std::function<void()>& actions);
     /// Restarts included.
     int FramesStepped() const { return _framesStepped; }

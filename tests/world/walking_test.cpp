@@ -242,6 +242,29 @@ TEST(Prompt, OnlyTwoDeliberateTapsOnTheHandOpenTheShopAndLeaveIt) {
              game.Tap(hand);
          },
          true},
+        // Reading the shop's pictures from a slow disk: the second tap comes in late, but was made before the shop was
+        // seen.
+        {"a double tap whose first tap slows a frame",
+         [](TestFloor& game, Vec2 hand) {
+             game.Tap(hand);
+             game.InOneFrame(0.6f, [&] { game.Tap(hand); });
+         },
+         false},
+        {"a double tap whose second finger lifts after the slow frame",
+         [](TestFloor& game, Vec2 hand) {
+             game.Tap(hand);
+             game.InOneFrame(0.6f, [&] { game.TouchDown(hand); });
+             game.TouchUp();
+         },
+         false},
+        {"a tap just after the slow frame showed the shop",
+         [](TestFloor& game, Vec2 hand) {
+             game.Tap(hand);
+             game.InOneFrame(0.6f, [] {});
+             game.Wait(0.2f);
+             game.Tap(hand);
+         },
+         true},
     };
     for (const auto& habit : habits) {
         SCOPED_TRACE(habit.name);

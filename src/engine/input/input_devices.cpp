@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/clock.h"
 #include "engine/platform/event_pump.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ void InputDevices::Listen() {
     EventPump& pump = EventPump::Current();
     _frames = pump.Began.Subscribe([this] {
         keyboard.BeginFrame();
-        pointers.BeginFrame();
+        pointers.BeginFrame(Clock::UncappedRealDelta());
     });
     _events = pump.Received.Subscribe([this](const SDL_Event& event) { Handle(event); });
 }

@@ -36,15 +36,18 @@ bool IsEcho(const SDL_Event& event) {
 
 }  // namespace
 
-void Pointers::BeginFrame() {
+void Pointers::BeginFrame(double sinceLastCollection) {
+    _sinceLastCollection = sinceLastCollection;
     _actions.clear();
     _buttons.BeginFrame();
 }
 
 void Pointers::Handle(const SDL_Event& event) {
     if (IsEcho(event)) return;
-    // The platform stamps an event when it queues it, in milliseconds: a slow frame does not make two presses closer.
+    // The platform stamps an event in milliseconds when it collects it, at the start of the frame that delivers it.
+    // Whatever came in during a slow frame carries the stamp of the frame after, however early it was made.
     _eventTime = event.common.timestamp / 1000.0;
+    _madeAfter = _eventTime - _sinceLastCollection;
     const auto finger = [&](Kind kind) {
         HandleFinger(kind, {event.tfinger.touchId, event.tfinger.fingerId}, {event.tfinger.x, event.tfinger.y});
     };
@@ -69,10 +72,17 @@ void Pointers::Handle(const SDL_Event& event) {
 }
 
 void Pointers::CancelAll() {
-    _actions.push_back({.kind = Kind::Cancel, .pointerId = MousePointerId, .position = _position, .time = _eventTime});
+    _actions.push_back({.kind = Kind::Cancel,
+                        .pointerId = MousePointerId,
+                        .position = _position,
+                        .time = _eventTime,
+                        .madeAfter = _madeAfter});
     for (const Touch& touch : _touches) {
-        _actions.push_back(
-            {.kind = Kind::Cancel, .pointerId = touch.finger, .position = touch.position, .time = _eventTime});
+        _actions.push_back({.kind = Kind::Cancel,
+                            .pointerId = touch.finger,
+                            .position = touch.position,
+                            .time = _eventTime,
+                            .madeAfter = _madeAfter});
     }
     _touches.clear();
     _fingerNumbers.clear();
@@ -107,6 +117,7 @@ void Pointers::Record(PointerAction action) {
     const bool begins = action.kind == Kind::Down || action.kind == Kind::Scroll;
     if (begins && ImmediateGui::Covers(action.position)) return;
     action.time = _eventTime;
+    action.madeAfter = _madeAfter;
     _actions.push_back(action);
 
     if (action.pointerId != MousePointerId && action.pointerId != 0) return;

@@ -22,14 +22,18 @@ struct PointerAction {
     Vec2 position;
     MouseButton button = MouseButton::Left;
     Vec2 scroll;
-    /// When the platform took it: real seconds on its clock of input events, however long the frames are.
+    /// When the platform collected it: real seconds on its clock of input events. The platform stamps what it
+    /// collects, once a frame, so this is the start of the frame that delivers it, not the moment it was made.
     double time = 0;
+    /// When the platform collected input the time before, on the same clock: it was made at some moment after this.
+    double madeAfter = 0;
 };
 
 /// Follows the mouse and the fingers.
 class Pointers {
 public:
-    void BeginFrame();
+    /// `sinceLastCollection` is how long ago, in real seconds, the platform last collected input.
+    void BeginFrame(double sinceLastCollection);
     void Handle(const SDL_Event& event);
     /// Lets go of everything without a click.
     void CancelAll();
@@ -59,8 +63,10 @@ private:
     Switches<MouseButton> _buttons;
     std::optional<Vec2> _hover;
     Vec2 _position;
-    /// The time of the event being handled, or of the last one.
+    /// The times of the event being handled, or of the last one.
     double _eventTime = 0;
+    double _madeAfter = 0;
+    double _sinceLastCollection = 0;
 };
 
 }  // namespace engine

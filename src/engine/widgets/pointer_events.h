@@ -29,9 +29,14 @@ struct PointerEvent {
     bool dragging = false;
     /// The press ends because the window lost the focus, not because the player let go.
     bool cancelled = false;
-    /// When the pointer last did something: real seconds on the platform's clock of input events. It keeps real time
-    /// through a slow frame, which the frame clock does not, so compare it only with other events' times.
+    /// When the platform collected what the pointer last did: real seconds on its clock of input events, which keeps
+    /// real time through a slow frame as the frame clock does not. Compare it only with other events' times. The
+    /// platform collects input once a frame, at its start, so this is when the game learnt of it, not when the player
+    /// did it: an event made at any moment of a slow frame is stamped with the start of the frame after.
     double time = 0;
+    /// The earliest moment, on the same clock, at which the player can have begun this press: the collection before
+    /// the one that delivered its down (or, with no button held, the pointer's last action).
+    double pressMadeAfter = 0;
 };
 
 class IPointerDownHandler {

@@ -17,9 +17,15 @@ bool Lists(const std::vector<Ref<Node>>& nodes, const Ref<Node>& node) {
 }  // namespace
 
 PointerEvent PointerRouter::Pointer::Describe(MouseButton button) const {
-    PointerEvent event{
-        .pointerId = id, .button = button, .position = position, .delta = delta, .hit = Hit(), .time = time};
+    PointerEvent event{.pointerId = id,
+                       .button = button,
+                       .position = position,
+                       .delta = delta,
+                       .hit = Hit(),
+                       .time = time,
+                       .pressMadeAfter = madeAfter};
     if (const auto press = presses.find(button); press != presses.end()) {
+        event.pressMadeAfter = press->second.madeAfter;
         event.pressPosition = press->second.origin;
         event.dragged = press->second.dragged;
         event.dragging = press->second.dragging;
@@ -54,6 +60,7 @@ PointerRouter::Pointer& PointerRouter::PointerOf(int id) {
 void PointerRouter::Perform(const PointerAction& action) {
     Pointer& pointer = PointerOf(action.pointerId);
     pointer.time = action.time;
+    pointer.madeAfter = action.madeAfter;
     if (action.kind == Kind::Cancel) return Cancel(pointer);
 
     pointer.delta = action.kind == Kind::Down ? Vec2{} : action.position - pointer.position;
@@ -84,7 +91,8 @@ void PointerRouter::BeginPress(Pointer& pointer, MouseButton button) {
     pointer.presses[button] = {.origin = pointer.position,
                                .pressed = down ? down : NearestWith<IPointerUpHandler>(hit),
                                .clicked = NearestWith<IPointerClickHandler>(hit),
-                               .dragged = button == MouseButton::Left ? NearestWith<IDragHandler>(hit) : nullptr};
+                               .dragged = button == MouseButton::Left ? NearestWith<IDragHandler>(hit) : nullptr,
+                               .madeAfter = pointer.madeAfter};
     Send(down, &IPointerDownHandler::OnPointerDown, pointer.Describe(button));
 }
 

@@ -26,6 +26,8 @@ private:
         Ref<Node> clicked;
         Ref<Node> dragged;
         bool dragging = false;
+        /// That of its down.
+        double madeAfter = 0;
     };
 
     struct Pointer {
@@ -34,6 +36,7 @@ private:
         Vec2 delta;
         /// Of its last action.
         double time = 0;
+        double madeAfter = 0;
         /// The hit node, then the nodes above it.
         std::vector<Ref<Node>> hovered;
         std::map<MouseButton, Press> presses;

@@ -1,5 +1,7 @@
 #include "ui/screens/double_click.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -8,10 +10,18 @@
 
 namespace ui {
 
+namespace {
+
+/// Can be below 0 when both came in one frame.
+double SecondsBetween(const ControlPress& first, const ControlPress& next) {
+    return next.madeAfter - first.at;
+}
+
+}  // namespace
+
 bool IsSecondHalf(const ControlPress& first, const ControlPress& next) {
-    const double apart = next.at - first.at;
     // A clock that went back belongs to a new start of the game, not to the same double click.
-    return next.button == first.button && apart >= 0 && apart < DoubleClickSeconds &&
+    return next.button == first.button && next.at >= first.at && SecondsBetween(first, next) < DoubleClickSeconds &&
            engine::Distance(first.point, next.point) <= DoubleClickRadius;
 }
 
@@ -20,7 +30,7 @@ bool IsEchoOf(const ControlPress& first, const ControlPress& next) {
 }
 
 std::string HeldPressLine(std::string_view what, const HeldPress& held, std::string_view why) {
-    return base::Format("{}被忽略：离上一下生效的点击才 {} 秒（不到 {} 秒），{}，算作连点的余波。", what,
+    return base::Format("{}被忽略：离上一下生效的点击可能只隔了 {} 秒（不到 {} 秒），{}，算作连点的余波。", what,
                         base::Decimals(held.secondsAfterFirst, 2), DoubleClickSeconds, why);
 }
 
@@ -29,16 +39,16 @@ HeldPressLog HeldPressLog::Tagged(std::string_view tag) {
 }
 
 std::optional<HeldPress> DoubleClickRule::Ask(const engine::PointerEvent& event, std::string meaning) {
-    // Timed by the event, not by the frame: after a slow frame two presses a second apart are still a second apart.
-    ControlPress press{event.time, event.position, event.button, std::move(meaning)};
+    // Timed by the events, not by the frame clock, which counts a stall as a tenth of a second.
+    ControlPress press{event.time, event.pressMadeAfter, event.position, event.button, std::move(meaning)};
     std::optional<ControlPress>& last = Last();
-    if (last && IsEchoOf(*last, press)) return HeldPress{press.at - last->at, last->meaning};
+    if (last && IsEchoOf(*last, press)) return HeldPress{std::max(SecondsBetween(*last, press), 0.0), last->meaning};
     last = std::move(press);
     return std::nullopt;
 }
 
 void DoubleClickRule::Note(const engine::PointerEvent& event, std::string meaning) {
-    Last() = ControlPress{event.time, event.position, event.button, std::move(meaning)};
+    Last() = ControlPress{event.time, event.pressMadeAfter, event.position, event.button, std::move(meaning)};
 }
 
 bool DoubleClickRule::Allows(const engine::PointerEvent& event, const PressMeaning& meaning, const HeldPressLog& log) {

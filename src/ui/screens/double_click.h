@@ -24,10 +24,13 @@ inline constexpr double DoubleClickSeconds = 0.5;
 /// units, so two things that a player presses one after the other lie further apart at every window size.
 inline constexpr float DoubleClickRadius = 32;
 
-/// A press of something that a double click could press twice.
+/// A press of something that a double click could press twice. Its times are real seconds on the platform's clock of
+/// input events, which collects input once a frame.
 struct ControlPress {
-    /// Real seconds on the platform's clock of input events (`engine::PointerEvent::time`).
+    /// When the game learnt of it, and it acted (`engine::PointerEvent::time`).
     double at = 0;
+    /// The earliest moment at which the player can have begun it (`engine::PointerEvent::pressMadeAfter`).
+    double madeAfter = 0;
     /// On the logical screen.
     engine::Vec2 point;
     /// A finger counts as the left button.
@@ -38,7 +41,9 @@ struct ControlPress {
 };
 
 /// Whether `next` follows `first` as the second half of a double click: the same button, soon after, at nearly the
-/// same point.
+/// same point. Soon after counts from when `first` acted to the earliest moment at which `next` can have been made, so
+/// a press collected in the frame just after the one that `first` acted in comes at once, however slow that frame
+/// was: the player cannot have seen what `first` did.
 bool IsSecondHalf(const ControlPress& first, const ControlPress& next);
 /// Whether `next` must be dropped: it is the second half of a double click and would do something other than the
 /// first half did, because the first half brought it under the pointer or changed what it does. A quick deliberate
@@ -47,7 +52,7 @@ bool IsEchoOf(const ControlPress& first, const ControlPress& next);
 
 /// A press that `DoubleClickRule` held back.
 struct HeldPress {
-    /// Since the last press that acted.
+    /// How soon after the last press that acted it can have been made.
     double secondsAfterFirst = 0;
     std::string firstMeaning;
 };
@@ -80,7 +85,8 @@ struct HeldPressLog {
 /// hand's cards, its pickers' rows, the enemies' slots and the buffs' icons and descriptions) asks it through `Allows`
 /// just before it acts; the walking arrows, a card's drop that acted and the dialogue box's clicks that move a line on
 /// only tell it of their presses. Presses are timed by their input events, so that the span is real time however slow
-/// the frames are. Keys are not remembered, so a panel that a key or a battle's end opened takes its first click.
+/// the frames are, and a press that came in during the frame after another counts as made at once. Keys are not
+/// remembered, so a panel that a key or a battle's end opened takes its first click.
 class DoubleClickRule {
 public:
     /// Answers whether this press, of a control that would do `meaning`, is an echo (see `IsEchoOf`) of the last press
