@@ -250,6 +250,90 @@ TEST_F(Dialogue, OnlyTheHalfOfADoubleClickThatWouldPickAChoiceItBroughtUpIsHeldB
     }
 }
 
+/// Opens the inbox from its icon and answers where its 关闭 lies.
+engine::Vec2 OpenTheInbox(test::GameDriver& game, bool doubleClick = false) {
+    if (doubleClick) {
+        game.DoubleClick("MailIconButton");
+    } else {
+        game.Click("MailIconButton");
+    }
+    game.Wait(0.5f);
+    EXPECT_TRUE(documents::MailInbox::IsOpen());
+    return test::Target("Panel/Close").ReachablePoint().value_or(engine::Vec2{});
+}
+
+// The inbox may lie over a talk, opened from its icon or by the talk itself, and it lets clicks through as it fades in
+// and out. Only a click meant for the talk moves it on.
+TEST_F(Dialogue, OnlyAClickMeantForItMovesATalkOnUnderTheInbox) {
+    constexpr const char* TwoLines = R"([{"say": "第一句"}, {"say": "第二句"}])";
+    constexpr const char* OneLine = R"([{"say": "第一句"}])";
+    constexpr const char* OpensTheInbox =
+        R"([{"say": "第一句"}, {"do": {"class": "OpenMailInbox", "mailId": "welcome"}}, {"say": "第二句"}])";
+    const struct {
+        const char* name;
+        const char* script;
+        /// Made once the first line has been typed out.
+        void (*presses)(test::GameDriver&);
+        /// The line that the talk shows afterwards, typed out.
+        const char* line;
+        /// How many clicks of the talk were taken for the second half of another.
+        int held;
+    } habits[] = {
+        {"a double click on 关闭", TwoLines, [](test::GameDriver& game) { game.DoubleClick(OpenTheInbox(game)); },
+         "第一句", 1},
+        {"a double click on 关闭 over a talk of one line", OneLine,
+         [](test::GameDriver& game) { game.DoubleClick(OpenTheInbox(game)); }, "第一句", 1},
+        {"a double click on the icon", TwoLines, [](test::GameDriver& game) { game.Click(OpenTheInbox(game, true)); },
+         "第一句", 1},
+        {"a slow double click on 关闭 of the inbox that the talk opened", OpensTheInbox,
+         [](test::GameDriver& game) {
+             game.Click(Anywhere);
+             game.Wait(0.5f);
+             const engine::Vec2 close = test::Target("Panel/Close").ReachablePoint().value_or(engine::Vec2{});
+             game.Click(close);
+             game.Wait(0.15f);
+             game.Click(close);
+         },
+         "第二句", 1},
+        {"a click on 关闭, and a second later one where it was", TwoLines,
+         [](test::GameDriver& game) {
+             const engine::Vec2 close = OpenTheInbox(game);
+             game.Click(close);
+             game.Wait(1);
+             game.Click(close);
+         },
+         "第二句", 0},
+        {"a click on 关闭, and a double click on the talk", TwoLines,
+         [](test::GameDriver& game) {
+             game.Click(OpenTheInbox(game));
+             game.Wait(1);
+             game.DoubleClick(Anywhere);
+         },
+         "第二句", 0},
+    };
+    for (const auto& habit : habits) {
+        SCOPED_TRACE(habit.name);
+        Play(habit.script);
+        ASSERT_TRUE(game.StepUntil([&] { return game.Find("WaitInput") != nullptr; }));
+        const int heldBefore = game.log.Count("[对话] 点击对话框被忽略");
+        habit.presses(game);
+        game.Wait(3);
+        EXPECT_EQ(game.log.Count("[对话] 点击对话框被忽略") - heldBefore, habit.held);
+        EXPECT_FALSE(documents::MailInbox::IsOpen());
+        EXPECT_EQ(game.TextOf("Speech"), habit.line);
+        EXPECT_TRUE(game.Find("WaitInput"));
+
+        // The talk goes on as a player reads and clicks, to its end.
+        while (DialogueManager::IsAnyDialogueOpen() && game.Find("WaitInput")) {
+            game.Click(Anywhere);
+            game.Wait(3);
+        }
+        EXPECT_FALSE(DialogueManager::IsAnyDialogueOpen());
+        game.Wait(1);
+    }
+    EXPECT_THAT(game.log.Problems(), IsEmpty());
+}
+
 TEST_F(Dialogue, ConditionsReadWhatActionsWrote) {
     Play(R"([{"do": {"class": "SetFlag", "flagName": "否", "value": false}},
              {"do": {"class": "SetMetaFlag", "flagName": "通关"}},

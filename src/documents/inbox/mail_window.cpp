@@ -5,6 +5,7 @@
 #include "engine/assets/field_visitor.h"
 #include "engine/widgets/layout.h"
 #include "run/story/player_name.h"
+#include "ui/screens/double_click.h"
 
 namespace documents {
 namespace {
@@ -66,6 +67,11 @@ void MailWindow::Bind() {
     if (!root) return;
     if (!group) group = root->GetOrAdd<engine::CanvasGroup>();
     if (!closeButton) closeButton = FindCloseButton(*root);
+    // The window lets clicks through as it closes, to a talk that it may have lain over: 关闭 asks, and is remembered,
+    // so that the second half of a double click on it moves no line on.
+    if (closeButton)
+        ui::DoubleClickRule::AskBeforeClick(
+            *closeButton, [] { return "关闭邮箱"; }, ui::HeldPressLog::Tagged("[邮箱]"));
 }
 
 void MailWindow::SetInteractive(bool interactive) {

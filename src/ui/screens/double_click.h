@@ -81,10 +81,10 @@ struct HeldPressLog {
 };
 
 /// The game's one answer to "is this the echo of a double click?". Whatever a double click could press twice (the
-/// overlays' buttons and cards, 结束回合, a dialogue's choices, the map's interact button and the inbox's icon, the
-/// hand's cards, its pickers' rows, the enemies' slots and the buffs' icons and descriptions) asks it through `Allows`
-/// just before it acts; the walking arrows, a card's drop that acted and the dialogue box's clicks that move a line on
-/// only tell it of their presses. Presses are timed by their input events, so that the span is real time however slow
+/// overlays' buttons and cards, 结束回合, a dialogue's choices and the clicks that move it on, the map's interact
+/// button, the inbox's icon and its 关闭, the hand's cards, its pickers' rows, the enemies' slots and the buffs' icons
+/// and descriptions) asks it through `Allows` just before it acts; the walking arrows and a card's drop that acted only
+/// tell it of their presses. Presses are timed by their input events, so that the span is real time however slow
 /// the frames are, and a press that came in during the frame after another counts as made at once. Keys are not
 /// remembered, so a panel that a key or a battle's end opened takes its first click.
 class DoubleClickRule {
@@ -93,8 +93,8 @@ public:
     /// that acted, and remembers it if it acts. A held press is forgotten: the third click of a triple click is held
     /// too, and presses that keep coming three times a second act every other time rather than never.
     static std::optional<HeldPress> Ask(const engine::PointerEvent& event, std::string meaning);
-    /// Remembers a press of something that acts whatever came before it, such as a click that moves a dialogue on, so
-    /// that what it brings under the pointer (the spoils after a boss's last words) does not take its second half.
+    /// Remembers a press of something that acts whatever came before it, such as a card's drop, so that what it brings
+    /// under the pointer (a picker that the card opens) does not take its second half.
     static void Note(const engine::PointerEvent& event, std::string meaning);
     static void ResetStatics();
 

@@ -1,5 +1,6 @@
 #include "world/dialogue/box/dialogue_box_view.h"
 
+#include "base/format.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "engine/assets/field_visitor.h"
@@ -35,12 +36,28 @@ void SetShown(Ref<Node> node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
+constexpr std::string_view GoOnMeaning = "对话：继续";
+
+ui::HeldPressLog HeldClickLog() {
+    ui::HeldPressLog log = ui::HeldPressLog::Tagged("[对话]");
+    log.what = "点击对话框";
+    log.why = [](const std::string&, const ui::HeldPress& held) {
+        return base::Format("上一下按的是「{}」，这一下不让对话往下走", held.firstMeaning);
+    };
+    return log;
+}
+
 }  // namespace
 
 void DialogueBoxView::OnPointerClick(const engine::PointerEvent& event) {
-    // The click that ends a line can bring choices, or after the talk a panel, under the pointer; its double click must
-    // not press those too. A click beside the choices moves nothing on, and the choice it missed takes the next one.
-    if (_saying) ui::DoubleClickRule::Note(event, "对话：继续");
+    // A click that moves a line on asks, as every control does: the second half of a double click on what lay over the
+    // talk (the inbox's 关闭, a panel that the talk opened) moves nothing on. Its own clicks all mean the same, so a
+    // double click completes the typing and goes on, and quick clicks hurry through the lines. It is remembered, for
+    // the click that ends a line can bring choices, or after the talk a panel, under the pointer. A click beside the
+    // choices moves nothing on, and the choice it missed takes the next one.
+    if (_saying && !ui::DoubleClickRule::Allows(
+                       event, [] { return std::string(GoOnMeaning); }, HeldClickLog()))
+        return;
     _anyKeyDown = true;
     if (skipOnInput) typewriter.Skip();
 }
