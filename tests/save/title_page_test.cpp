@@ -97,6 +97,86 @@ TEST_F(TitlePage, WithoutASaveAToastSaysSoAndFades) {
     EXPECT_EQ(ToastAlpha(), 0);
 }
 
+TEST_F(TitlePage, AToastSaysWhyInFullAndKeepsOffTheMenu) {
+    Choose("打卡上班");
+    EditSlot([](SaveSlotData& data) { data.playerName = "阿派"; });
+    const std::string saved = base::ReadFile(SlotFile());
+    const std::string noFloor = "场景「Floor1」不在 游戏的场景列表 里（或名字拼错）—— 先把它加进 assets/Scenes。";
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        std::string message;
+    } cases[] = {
+        {"damaged",
+         [&] {
+             base::WriteFile(SlotFile(), "{");
+             Choose("继续委托");
+         },
+         "继续委托：存档文件在，但读不出来（已经损坏，或者 JSON 不完整）。"},
+        {"detached",
+         [&] {
+             SaveBootstrap::Detach();
+             Choose("继续委托");
+         },
+         "继续委托：存档系统尚未接入（接口已预留，等全部场景完成后再接）。"},
+        {"rolled_back",
+         [&] {
+             base::WriteFile(SlotFile(), saved);
+             const auto trap =
+                 run::PlayerName::Changed.Subscribe([](const std::string&) { throw std::runtime_error("boom"); });
+             Choose("继续委托");
+         },
+         "继续委托失败：读档失败：应用存档时抛异常（runtime_error: boom）—— 已回滚到读档前的状态（"
+         "整局+场景标记+池标记 / 剧情进度 / 主角名 / 战斗计数 / 排着的随机流）。"},
+        // A shipped game always has its first floor, so that refusal is shown as the button words it.
+        {"no_floor",
+         [&] {
+             Scenes::FindFirst<TitlePageScreen>()->ShowToast(noFloor);
+             Step();
+         },
+         noFloor},
+    };
+    const std::pair<const char*, test::WindowSize> windows[] = {
+        {"720p", {1280, 720}}, {"1080p", {1920, 1080}}, {"phone", {2400, 1080}}};
+    const auto inside = [](const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+               inner.max.y <= outer.max.y;
+    };
+    for (const auto& [window, size] : windows) {
+        for (const auto& [name, act, message] : cases) {
+            SCOPED_TRACE(base::Format("{} at {}", name, window));
+            Relaunch();
+            Resize(size);
+            act();
+            Screenshot(base::Format("title_toast_{}_{}", name, window));
+            const engine::Label& label = *Find("Toast/ToastText")->Get<engine::Label>();
+            EXPECT_EQ(label.text, message);
+            EXPECT_EQ(ToastAlpha(), 1);
+            EXPECT_FALSE(label.CurrentLayout().IsTruncated());
+            EXPECT_EQ(label.CurrentLayout().FontSize(), 40);
+
+            const engine::Rect toast = Find("Toast")->WorldRect();
+            EXPECT_TRUE(inside(Find("Toast/ToastText")->WorldRect(), toast));
+            EXPECT_TRUE(inside(toast, Find("Canvas")->WorldRect()));
+            for (const char* button : {"打卡上班", "继续委托", "日志记录", "下班打卡"})
+                EXPECT_FALSE(toast.Overlaps(Find(std::string("Button_") + button)->WorldRect())) << button;
+        }
+    }
+}
+
+TEST_F(TitlePage, AnEndlessMessageShrinksAndIsCutBeforeItReachesTheMenu) {
+    std::string endless = "继续委托失败：";
+    for (int i = 0; i < 6; ++i) endless += "应用存档时抛异常（runtime_error: 存档里的这一块读不出来）；";
+    Scenes::FindFirst<TitlePageScreen>()->ShowToast(endless);
+    Step();
+    Screenshot("title_toast_endless");
+    const engine::TextLayout& shown = Find("Toast/ToastText")->Get<engine::Label>()->CurrentLayout();
+    EXPECT_TRUE(shown.IsTruncated());
+    EXPECT_EQ(shown.LineCount(), 4);
+    EXPECT_EQ(shown.FontSize(), 30);
+    EXPECT_FALSE(Find("Toast")->WorldRect().Overlaps(Find("Button_打卡上班")->WorldRect()));
+}
+
 TEST_F(TitlePage, ADoubleClickContinuesOnce) {
     Choose("打卡上班");
     Relaunch();
