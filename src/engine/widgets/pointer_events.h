@@ -35,7 +35,7 @@ struct PointerEvent {
     /// did it: an event made at any moment of a slow frame is stamped with the start of the frame after.
     double time = 0;
     /// The earliest moment, on the same clock, at which the player can have begun this press: the collection before
-    /// the one that delivered its down (or, with no button held, the pointer's last action).
+    /// the one that delivered its down (or, with no press of its button, the pointer's last action).
     double pressMadeAfter = 0;
 };
 
