@@ -112,6 +112,29 @@ TEST(BattleLook, AnOrdinaryTurn) {
     ExpectNothingOverlaps(game);
 }
 
+// A player drags the window's edge in, mid-battle, after the hand was dealt in the wider window.
+TEST(BattleLook, AHandDealtInAWiderWindowKeepsOnTheScreenWhenItNarrows) {
+    test::BattlePlan plan;
+    plan.deck = {"敲键盘", "敲键盘+", "推诿", "推诿+", "新人干劲", "义体装配", "义体解放", "铁饭碗", "蠕虫扩散"};
+    for (const test::WindowSize wider : {test::WindowSize{2400, 1080}, {1400, 300}}) {
+        SCOPED_TRACE(base::Format("{}x{}", wider.width, wider.height));
+        BattleScreenDriver game(plan, wider);
+        game.Deck().DrawCards(4);
+        game.Settle();
+        game.Resize({1280, 720});
+        game.Step(2);
+        const auto& views = game.Hud()->Hand().row.CardViews();
+        ASSERT_EQ(std::ranges::count_if(views, [](const auto& view) { return view->Owner().IsActive(); }), 9);
+        for (const Ref<CardView>& view : views) {
+            const engine::Rect card = view->Owner().WorldRect();
+            EXPECT_GE(card.min.x, 0) << view->Card()->DisplayName();
+            EXPECT_LE(card.max.x, engine::Screen::Width()) << view->Card()->DisplayName();
+        }
+        game.Click(views.back());
+        EXPECT_EQ(game.Hud()->Hand().selection.FocusedCard(), views.back());
+    }
+}
+
 TEST(BattleLook, ABuffIsExplainedToMouseAndFinger) {
     BattleScreenDriver game;
     GiveBuffs(game.Player(), {"敏捷"});

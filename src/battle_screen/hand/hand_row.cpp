@@ -134,7 +134,14 @@ void HandRow::SetHandGapRatio(float ratio) {
     RefreshHand();
 }
 
+void HandRow::FollowAreaWidth() {
+    if (_laidOutCount <= 0 || NearlyEqual(AreaWidth(), _laidOutWidth) || IsAnyCardDragged()) return;
+    LayoutHand(_laidOutCount);
+}
+
 void HandRow::LayoutHand(int visibleCount) {
+    _laidOutCount = visibleCount;
+    _laidOutWidth = AreaWidth();
     if (visibleCount <= 0) return;
     int index = 0;
     for (const Ref<CardView>& view : _cardViews) {
@@ -175,9 +182,13 @@ float HandRow::ResolveHandSpacing(int visibleCount) const {
     const float footprint = cardWidth * CardView::FrameWidthRatio;
     const float desired =
         settings.handGapRatio > 0 ? cardWidth * (1 + settings.handGapRatio) : std::max(settings.handSpacing, footprint);
-    const float areaWidth = settings.handArea ? settings.handArea->LocalRect().Width() : 0;
+    const float areaWidth = AreaWidth();
     const float rowWidth = HandRowAvailableWidth(areaWidth > 0 ? areaWidth : HandAreaFallbackWidth, HandRowSideMargin);
     return FitHandSpacing(visibleCount, desired, footprint, rowWidth, cardWidth * HandCardMinSpacingRatio);
+}
+
+float HandRow::AreaWidth() const {
+    return settings.handArea ? settings.handArea->LocalRect().Width() : 0;
 }
 
 Vec2 HandRow::SlotPosition(int index, int visibleCount) const {

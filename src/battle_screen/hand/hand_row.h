@@ -36,6 +36,9 @@ public:
     void RefreshHand();
     /// Only what depends on energy and buffs: playability, cost and numbers.
     void RefreshHandPlayability();
+    /// Once a frame: lays the row out again when its area's width has changed since, as a window resized mid-battle
+    /// changes it, so that no card is left beyond the screen's edge. A dragged card stays with the pointer meanwhile.
+    void FollowAreaWidth();
     void SetHandGapRatio(float ratio);
     /// Later cards over earlier ones, the focused card over all.
     void RestackHandLayers() const;
@@ -61,6 +64,7 @@ private:
     void GrowPool(int cardCount);
     void BindView(CardView& view, const rules::CardPtr& card, int index);
     void LayoutHand(int visibleCount);
+    float AreaWidth() const;
     void LogHandLayout(int visibleCount);
     void LogHandContents();
 
@@ -68,6 +72,9 @@ private:
     HandSide& _side;
     std::vector<engine::Ref<CardView>> _cardViews;
     int _handRefreshCount = 0;
+    int _laidOutCount = 0;
+    /// The area's width at the last layout.
+    float _laidOutWidth = 0;
     std::string _lastLayoutLog;
     std::string _lastHandLog;
     bool _dumpedOnce = false;

@@ -27,6 +27,7 @@ void HandSide::HandleShown() {
 }
 
 void HandSide::Update() {
+    row.FollowAreaWidth();
     playZone.UpdatePlayZoneHint();
     selection.UpdateDragHoverCleanup();
 }
