@@ -112,27 +112,29 @@ TEST(BattleLook, AnOrdinaryTurn) {
     ExpectNothingOverlaps(game);
 }
 
-// A player drags the window's edge in, mid-battle, after the hand was dealt in the wider window.
-TEST(BattleLook, AHandDealtInAWiderWindowKeepsOnTheScreenWhenItNarrows) {
+// A player picks a card in a wide, low window, and then drags the window's edge in before choosing its target: the
+// hand and the enemies are laid out for the narrower window.
+TEST(BattleLook, AWindowNarrowedMidBattleLaysOutTheHandAndTheEnemiesAnew) {
     test::BattlePlan plan;
-    plan.deck = {"敲键盘", "敲键盘+", "推诿", "推诿+", "新人干劲", "义体装配", "义体解放", "铁饭碗", "蠕虫扩散"};
-    for (const test::WindowSize wider : {test::WindowSize{2400, 1080}, {1400, 300}}) {
-        SCOPED_TRACE(base::Format("{}x{}", wider.width, wider.height));
-        BattleScreenDriver game(plan, wider);
-        game.Deck().DrawCards(4);
-        game.Settle();
-        game.Resize({1280, 720});
-        game.Step(2);
-        const auto& views = game.Hud()->Hand().row.CardViews();
-        ASSERT_EQ(std::ranges::count_if(views, [](const auto& view) { return view->Owner().IsActive(); }), 9);
-        for (const Ref<CardView>& view : views) {
-            const engine::Rect card = view->Owner().WorldRect();
-            EXPECT_GE(card.min.x, 0) << view->Card()->DisplayName();
-            EXPECT_LE(card.max.x, engine::Screen::Width()) << view->Card()->DisplayName();
-        }
-        game.Click(views.back());
-        EXPECT_EQ(game.Hud()->Hand().selection.FocusedCard(), views.back());
-    }
+    plan.enemies = {"便签蝠", "订书鳄", "工牌蟹", "监控眼"};
+    plan.deck = std::vector<std::string>(9, "敲键盘");
+    BattleScreenDriver game(plan, {1400, 300});
+    game.Deck().DrawCards(4);
+    game.Settle();
+    const std::vector<Ref<CardView>>& views = game.Hud()->Hand().row.CardViews();
+    ASSERT_EQ(std::ranges::count_if(views, [](const auto& view) { return view->Owner().IsActive(); }), 9);
+    game.Click(views.front());
+
+    game.Resize({1280, 720});
+    game.Step(2);
+    game.Screenshot("battle_after_narrowing");
+    ExpectNothingOverlaps(game);
+    EXPECT_EQ(game.Hud()->Hand().selection.FocusedCard(), views.front());
+    const int health = game.Enemy(3).Health()->CurrentHealth();
+    game.Click(game.Slot(3));
+    game.Settle();
+    EXPECT_LT(game.Enemy(3).Health()->CurrentHealth(), health);
+    EXPECT_EQ(game.Deck().Hand().size(), 8u);
 }
 
 TEST(BattleLook, ABuffIsExplainedToMouseAndFinger) {

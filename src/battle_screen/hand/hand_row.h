@@ -36,8 +36,9 @@ public:
     void RefreshHand();
     /// Only what depends on energy and buffs: playability, cost and numbers.
     void RefreshHandPlayability();
-    /// Once a frame: lays the row out again when its area's width has changed since, as a window resized mid-battle
-    /// changes it, so that no card is left beyond the screen's edge. A dragged card stays with the pointer meanwhile.
+    /// Once a frame: lays the row out again when its area's width differs from that at the last layout, as a window
+    /// resized mid-battle makes it, so that no card is left beyond the screen's edge. While a card is dragged the row
+    /// waits, and it is laid out in the frame that the card is let go.
     void FollowAreaWidth();
     void SetHandGapRatio(float ratio);
     /// Later cards over earlier ones, the focused card over all.

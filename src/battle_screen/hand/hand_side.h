@@ -35,7 +35,7 @@ public:
 
     /// When the screen is shown, which is after the first hand has been dealt.
     void HandleShown();
-    /// Once a frame: the row's width, the play zone's overlay and the mark that a drag leaves on an enemy.
+    /// Once a frame: the row's fit to its area, the play zone's overlay and the mark that a drag leaves on an enemy.
     void Update();
 
     void HandleHandChanged();

@@ -101,6 +101,7 @@ void BattleHudScreen::OnBeforeShow(const ui::ScreenArgs&) {
 
 void BattleHudScreen::OnUpdate() {
     if (engine::Input::WasMousePressed()) _hand.longPress.CloseLongPressCard();
+    _enemies.FollowCanvasSize();
     _hand.Update();
     _pausePage.KeepOnTop();
     if (_cover.IsIntentGateUp()) _cover.ArmIntentGate("每帧复检");

@@ -212,9 +212,20 @@ void EnemyRow::ApplyEnemyHudCanvasMetrics(EnemySlotView& view) const {
     view.SetHudLayoutMetrics(CanvasSizeOf(_hud.Root()).y, CentreOnCanvas(view.Owner(), _hud.Root()).y);
 }
 
-void EnemyRow::LayoutEnemies() const {
+void EnemyRow::FollowCanvasSize() {
+    if (_enemyViews.empty() || CanvasSizeOf(_hud.Root()) == _laidOutCanvas) return;
+    for (const Ref<EnemySlotView>& view : _enemyViews) {
+        if (!view) continue;
+        ApplyEnemyHudCanvasMetrics(*view);
+        view->ApplyHeadMountedHealthBar();
+    }
+    LayoutEnemies();
+}
+
+void EnemyRow::LayoutEnemies() {
     if (_enemyViews.empty()) return;
     const Vec2 canvas = CanvasSizeOf(_hud.Root());
+    _laidOutCanvas = canvas;
     const float areaScale = ResolveAreaCanvasScale(*_settings.enemyArea, _hud.Root());
     const float areaX = EnemyAreaCenterCanvasX();
     const float baseWidth = BaseEnemySlotWidth();

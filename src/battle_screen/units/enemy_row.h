@@ -52,6 +52,9 @@ public:
     void BindEnemies();
     /// The player's panel keeps its binding.
     void ClearEnemyViews();
+    /// Once a frame: lays the slots, and what stands over their heads, out again when the canvas differs in size from
+    /// that at the last layout, as a window resized mid-battle makes it.
+    void FollowCanvasSize();
 
     /// In row order, the dead included.
     const std::vector<engine::Ref<EnemySlotView>>& EnemyViews() const { return _enemyViews; }
@@ -64,7 +67,7 @@ private:
     const engine::Sprite* ResolveEnemyPortraitSprite(engine::Ref<battle::Combatant> enemy);
     void WarnMissingEnemyDataOnce(const battle::Combatant& enemy);
     void ApplyEnemyHudCanvasMetrics(EnemySlotView& view) const;
-    void LayoutEnemies() const;
+    void LayoutEnemies();
     float BaseEnemySlotWidth() const;
     float EnemyAreaCenterCanvasX() const;
 
@@ -81,6 +84,7 @@ private:
     battle::CombatantList _enemyBindings;
     BuffWatch _watchedPlayerBuffs;
     bool _warnedMissingEnemyData = false;
+    engine::Vec2 _laidOutCanvas;
 };
 
 }  // namespace battle_screen
