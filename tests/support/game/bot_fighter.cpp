@@ -2,6 +2,7 @@
 
 #include "battle_screen/cards/card_view.h"
 #include "battle_screen/screen/battle_hud_screen.h"
+#include "battle_screen/units/buff_tooltip_view.h"
 #include "battle_screen/units/enemy_slot_view.h"
 #include "rules/cyber/cyber_part.h"
 #include "support/core/greedy_policy.h"
@@ -36,6 +37,7 @@ std::string PartRow(const battle::CardPlay& play) {
 void BotFighter::Act() {
     const Ref<BattleHudScreen> hud = ReadyHud();
     if (!hud) return _hands.Game().Step();
+    if (CloseBuffDescription()) return;
     if (hud->IsPausePageOpen()) {
         _hands.Press("PausePage/Panel/Resume");
     } else if (!AnswerPicker(*hud)) {
@@ -47,11 +49,19 @@ void BotFighter::Act() {
 void BotFighter::GiveUp() {
     const Ref<BattleHudScreen> hud = ReadyHud();
     if (!hud) return _hands.Game().Step();
+    if (CloseBuffDescription()) return;
     if (hud->IsPausePageOpen()) {
         _hands.Press("PausePage/Panel/ReturnToMenu");
     } else if (!AnswerPicker(*hud)) {
         _hands.Press("Pause");
     }
+}
+
+bool BotFighter::CloseBuffDescription() {
+    // Its dim layer covers the whole screen until a click closes it.
+    if (!battle_screen::BuffTooltipView::IsOpen()) return false;
+    _hands.Press(std::string(battle_screen::BuffTooltipView::RootObjectName) + "/Dim");
+    return true;
 }
 
 bool BotFighter::AnswerPicker(const BattleHudScreen& hud) {

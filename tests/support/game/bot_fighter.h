@@ -14,12 +14,14 @@ class BotFighter {
 public:
     explicit BotFighter(BotHands& hands) : _hands(hands) {}
 
-    /// Drags a card, answers a picker or ends the turn.
+    /// Closes a buff's description, drags a card, answers a picker or ends the turn.
     void Act();
     /// Heads for the title page by way of the pause page.
     void GiveUp();
 
 private:
+    /// A buff's description, which a stray click may have opened, is closed first. False when none is open.
+    bool CloseBuffDescription();
     /// False when no picker is open.
     bool AnswerPicker(const battle_screen::BattleHudScreen& hud);
     void DragCard(const battle_screen::BattleHudScreen& hud);
