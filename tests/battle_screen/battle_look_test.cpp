@@ -112,29 +112,55 @@ TEST(BattleLook, AnOrdinaryTurn) {
     ExpectNothingOverlaps(game);
 }
 
-// A player picks a card in a wide, low window, and then drags the window's edge in before choosing its target: the
-// hand and the enemies are laid out for the narrower window.
+// A player strikes an enemy and picks the next card in a wider window, and then drags the window's edge in while the
+// enemy still shakes: the enemies stand as they would had the battle begun in the narrower window, and every card of
+// the hand is on the screen.
 TEST(BattleLook, AWindowNarrowedMidBattleLaysOutTheHandAndTheEnemiesAnew) {
     test::BattlePlan plan;
-    plan.enemies = {"便签蝠", "订书鳄", "工牌蟹", "监控眼"};
+    plan.enemies = {"绩效考核", "订书鳄", "工牌蟹", "监控眼"};
     plan.deck = std::vector<std::string>(9, "敲键盘");
-    BattleScreenDriver game(plan, {1400, 300});
-    game.Deck().DrawCards(4);
-    game.Settle();
-    const std::vector<Ref<CardView>>& views = game.Hud()->Hand().row.CardViews();
-    ASSERT_EQ(std::ranges::count_if(views, [](const auto& view) { return view->Owner().IsActive(); }), 9);
-    game.Click(views.front());
+    // Each slot, and the intent over its head.
+    const auto enemies = [](const BattleScreenDriver& game) {
+        std::vector<engine::Rect> rects;
+        for (int i = 0; i < 4; ++i) {
+            rects.push_back(game.Slot(i)->Owner().WorldRect());
+            rects.push_back(game.Slot(i)->intentText->Owner().WorldRect());
+        }
+        return rects;
+    };
+    const std::vector<engine::Rect> dealtNarrow = enemies(BattleScreenDriver(plan));
+    for (const test::WindowSize wider : {test::WindowSize{1600, 500}, {2400, 1080}}) {
+        SCOPED_TRACE(base::Format("{}x{}", wider.width, wider.height));
+        BattleScreenDriver game(plan, wider);
+        game.Deck().DrawCards(4);
+        game.Settle();
+        const std::vector<Ref<CardView>>& views = game.Hud()->Hand().row.CardViews();
+        game.Click(views.front());
+        game.Wait(0.2f);
+        game.Click(game.Slot(1));
+        game.Click(views.front());
 
-    game.Resize({1280, 720});
-    game.Step(2);
-    game.Screenshot("battle_after_narrowing");
-    ExpectNothingOverlaps(game);
-    EXPECT_EQ(game.Hud()->Hand().selection.FocusedCard(), views.front());
-    const int health = game.Enemy(3).Health()->CurrentHealth();
-    game.Click(game.Slot(3));
-    game.Settle();
-    EXPECT_LT(game.Enemy(3).Health()->CurrentHealth(), health);
-    EXPECT_EQ(game.Deck().Hand().size(), 8u);
+        game.Resize({1280, 720});
+        game.Wait(0.5f);
+        game.Screenshot(base::Format("battle_narrowed_from_{}", wider.width));
+        const std::vector<engine::Rect> narrowed = enemies(game);
+        for (size_t i = 0; i < narrowed.size(); ++i) {
+            EXPECT_NEAR(narrowed[i].min.x, dealtNarrow[i].min.x, 0.5f) << (i % 2 ? "intent " : "slot ") << i / 2;
+            EXPECT_NEAR(narrowed[i].min.y, dealtNarrow[i].min.y, 0.5f) << (i % 2 ? "intent " : "slot ") << i / 2;
+        }
+        for (const Ref<CardView>& view : views) {
+            if (!view->Card()) continue;
+            EXPECT_TRUE(game.CanReach(view));
+            const engine::Rect card = view->Owner().WorldRect();
+            EXPECT_TRUE(card.min.x >= 0 && card.max.x <= engine::Screen::Width()) << view->Owner().Name();
+        }
+        EXPECT_EQ(game.Hud()->Hand().selection.FocusedCard(), views.front());
+        const int health = game.Enemy(2).Health()->CurrentHealth();
+        game.Click(game.Slot(2));
+        game.Settle();
+        EXPECT_LT(game.Enemy(2).Health()->CurrentHealth(), health);
+        EXPECT_EQ(game.Deck().Hand().size(), 7u);
+    }
 }
 
 TEST(BattleLook, ABuffIsExplainedToMouseAndFinger) {

@@ -250,6 +250,11 @@ TEST_F(Dialogue, OnlyTheHalfOfADoubleClickThatWouldPickAChoiceItBroughtUpIsHeldB
     }
 }
 
+/// Where the open inbox's 关闭 lies.
+engine::Vec2 CloseButton() {
+    return test::Target("Panel/Close").ReachablePoint().value_or(engine::Vec2{});
+}
+
 /// Opens the inbox from its icon and answers where its 关闭 lies.
 engine::Vec2 OpenTheInbox(test::GameDriver& game, bool doubleClick = false) {
     if (doubleClick) {
@@ -259,7 +264,7 @@ engine::Vec2 OpenTheInbox(test::GameDriver& game, bool doubleClick = false) {
     }
     game.Wait(0.5f);
     EXPECT_TRUE(documents::MailInbox::IsOpen());
-    return test::Target("Panel/Close").ReachablePoint().value_or(engine::Vec2{});
+    return CloseButton();
 }
 
 // The inbox may lie over a talk, opened from its icon or by the talk itself, and it lets clicks through as it fades in
@@ -289,7 +294,7 @@ TEST_F(Dialogue, OnlyAClickMeantForItMovesATalkOnUnderTheInbox) {
          [](test::GameDriver& game) {
              game.Click(Anywhere);
              game.Wait(0.5f);
-             const engine::Vec2 close = test::Target("Panel/Close").ReachablePoint().value_or(engine::Vec2{});
+             const engine::Vec2 close = CloseButton();
              game.Click(close);
              game.Wait(0.15f);
              game.Click(close);

@@ -88,7 +88,7 @@ Ref<BuffTooltipView> BuffTooltipView::Create(Ref<Canvas> host) {
 }
 
 void BuffTooltipView::BuildParts() {
-    MakeImage(&Owner(), "Dim", place::Stretched(), DimColor)->pointerTarget = true;
+    MakeImage(&Owner(), DimObjectName, place::Stretched(), DimColor)->pointerTarget = true;
     _panelRect = &MakeImage(&Owner(), "Panel", place::At(anchor::BottomLeft, {}, {}), PanelColor)->Owner();
     if (const auto* frame = Assets::Load<Sprite>("Art/UI/PanelFrame")) {
         MakeImage(_panelRect, "Frame", place::Stretched(-4), Color::White(), frame);

@@ -27,6 +27,8 @@ BASE_ENUM(TooltipAction, Show, Close);
 class BuffTooltipView final : public engine::Component, public engine::IPointerClickHandler {
 public:
     static constexpr char RootObjectName[] = "Buff说明框";
+    /// The layer under the panel that takes the click which closes it.
+    static constexpr char DimObjectName[] = "Dim";
     static constexpr engine::Color PanelColor{0.1f, 0.11f, 0.145f, 1};
     static constexpr engine::Color DimColor{0, 0, 0, 0.35f};
 

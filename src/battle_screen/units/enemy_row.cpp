@@ -238,7 +238,7 @@ void EnemyRow::LayoutEnemies() {
     const EnemyRowPlan plan =
         PlanEnemyRow(widths, ResolveEnemyEdgeGap(_settings.enemySpacing, baseWidth), areaX, canvas.x, canvas.y);
     for (int i = 0; i < plan.Count(); ++i) {
-        _enemyViews[i]->Owner().transform.position.x = (plan.Centers[i] - areaX) / areaScale;
+        _enemyViews[i]->PlaceInRow((plan.Centers[i] - areaX) / areaScale);
     }
     if (_hud.LogHud()) LogEnemyRow(plan, widths, areaX, canvas.x);
 }

@@ -184,6 +184,16 @@ void EnemySlotView::HandleClick() {
     if (const ClickHandler onClicked = _onClicked) onClicked(this);
 }
 
+void EnemySlotView::PlaceInRow(float x) {
+    if (!_shakeFeedback) {
+        Owner().transform.position.x = x;
+        return;
+    }
+    engine::Vec2 rest = _shakeFeedback->IsRunning() ? _shakeFeedback->RestPosition() : Owner().transform.position;
+    rest.x = x;
+    _shakeFeedback->MoveRest(rest);
+}
+
 Ref<RectHurtShake> EnemySlotView::EnsureShakeFeedback() {
     if (_shakeFeedback) return _shakeFeedback;
     const auto failure = base::Attempt([this] { _shakeFeedback = RectHurtShake::Attach(&Owner(), _pauseGate); });

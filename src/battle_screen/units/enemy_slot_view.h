@@ -110,6 +110,8 @@ public:
     }
     /// For the player's panel, whose health is only a number.
     void CenterHpTextInRow(float rowHeight);
+    /// Where the slot stands across its row. A hurt-shake that is running goes on about the new place.
+    void PlaceInRow(float x);
 
     // Diagnostics.
 

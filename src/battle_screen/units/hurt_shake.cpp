@@ -42,6 +42,11 @@ void RectHurtShake::Shake() {
     _elapsed = 0;
 }
 
+void RectHurtShake::MoveRest(Vec2 position) {
+    _restPosition = position;
+    if (_target) _target->transform.position = position;
+}
+
 void RectHurtShake::VisitFields(engine::FieldVisitor& visit) {
     visit("amplitudePx", amplitudePx);
     visit("duration", duration);

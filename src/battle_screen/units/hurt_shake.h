@@ -47,6 +47,8 @@ public:
     bool IsPausedNow() const { return _pauseGate && _pauseGate(); }
     bool IsRunning() const { return _running; }
     engine::Vec2 RestPosition() const { return _restPosition; }
+    /// Puts the target there, and a running shake goes on about it.
+    void MoveRest(engine::Vec2 position);
 
     void VisitFields(engine::FieldVisitor& visit) override;
 

@@ -59,9 +59,9 @@ void BotFighter::GiveUp() {
 
 bool BotFighter::CloseBuffDescription() {
     // Its dim layer covers the whole screen until a click closes it.
-    if (!battle_screen::BuffTooltipView::IsOpen()) return false;
-    _hands.Press(std::string(battle_screen::BuffTooltipView::RootObjectName) + "/Dim");
-    return true;
+    using battle_screen::BuffTooltipView;
+    return BuffTooltipView::IsOpen() &&
+           _hands.Press(base::Format("{}/{}", BuffTooltipView::RootObjectName, BuffTooltipView::DimObjectName));
 }
 
 bool BotFighter::AnswerPicker(const BattleHudScreen& hud) {

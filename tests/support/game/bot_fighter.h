@@ -20,7 +20,8 @@ public:
     void GiveUp();
 
 private:
-    /// A buff's description, which a stray click may have opened, is closed first. False when none is open.
+    /// A buff's description, which a stray click may have opened, is closed first. False when none is open, or its
+    /// dim layer cannot be reached.
     bool CloseBuffDescription();
     /// False when no picker is open.
     bool AnswerPicker(const battle_screen::BattleHudScreen& hud);
